@@ -1,0 +1,1 @@
+"""What the art scripts share. Models are authored in glTF space: metres, y up, the front towards +z."""
