@@ -62,17 +62,17 @@ def bib(rows, colour, layer=0):
     """Cloth on the front of the torso, from (half width, height) rows listed upwards."""
     positions, normals = [], []
     for half_width, y in rows:
-        radius = girth(y) + 0.006 + 0.008 * layer
+        radius = girth(y) + 0.011 + 0.008 * layer
         for x in np.linspace(-half_width, half_width, 5):
             z = np.sqrt(radius ** 2 - x ** 2)
             positions.append((x, y, z * CHEST_DEPTH))
-            normals.append((x, 0.03, z))
+            normals.append((x, 0.08 if y > CHEST[1] else 0.02, z))
     faces = [(i, i + 1, i + 6, i + 5) for i in range(len(positions) - 5) if i % 5 < 4]
     return from_faces(positions, normals, faces, colour)
 
 
 def on_chest(flat, y, x=0.0):
-    return flat.turned(x=-12 if y > CHEST[1] else -4, y=x * 220).at(x, y, girth(y) * CHEST_DEPTH + 0.024 - x * x * 2)
+    return flat.turned(x=-12 if y > CHEST[1] else -4, y=x * 220).at(x, y, girth(y) * CHEST_DEPTH + 0.03 - x * x * 2)
 
 
 def apron(colour, pocket):

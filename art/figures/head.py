@@ -14,7 +14,7 @@ LAYER_GAP = 0.005
 
 # How far down from the crown the hair reaches, in degrees, from the forehead round by the left ear.
 SHORT = [56, 60, 54, 62, 96, 86, 112, 124, 128, 124, 112, 86, 96, 62, 54, 60]
-SWEPT = [62, 50, 40, 62, 98, 86, 122, 116, 132, 116, 122, 86, 100, 74, 60, 72]
+SWEPT = [54, 52, 52, 66, 98, 88, 126, 116, 136, 116, 126, 88, 100, 74, 58, 56]
 BOB = [62, 64, 62, 112, 130, 132, 134, 134, 134, 134, 134, 132, 130, 112, 62, 64]
 PARTED = [36, 56, 68, 84, 104, 110, 120, 126, 128, 126, 120, 110, 104, 84, 68, 56]
 
@@ -42,8 +42,8 @@ def skull(skin, hairless=False):
 
 def eyes(radii=SKULL, place=EYE, size=1.0, colour=INK):
     x, y = place
-    pupils = oval(0.092 * size, 0.128 * size, colour, 12).at(x, y).paired()
-    glints = disc(0.019 * size, WHITE, 6).at(-0.012 * size, y + 0.027 * size).copies([(x, 0, 0), (-x, 0, 0)])
+    pupils = oval(0.092 * size, 0.128 * size, colour, 14).at(x, y).paired()
+    glints = disc(0.019 * size, WHITE, 8).at(-0.012 * size, y + 0.027 * size).copies([(x, 0, 0), (-x, 0, 0)])
     return wrapped(pupils, 1, radii) + wrapped(glints, 2, radii)
 
 
@@ -58,12 +58,12 @@ def brows(colour, frown=-8, thickness=0.022):
 
 
 def cheeks(skin):
-    return wrapped(oval(0.095, 0.06, mix(skin, CORAL, 0.55), 7).at(0.215, -0.1).paired())
+    return wrapped(oval(0.095, 0.06, mix(skin, CORAL, 0.55), 12).at(0.215, -0.1).paired())
 
 
 def grin():
-    mouth = polygon(arc(0.068, 180, 360, 6), WINE).at(y=-0.115)
-    return wrapped(mouth) + wrapped(oval(0.066, 0.03, PINK, 6).at(y=-0.163), 1)
+    mouth = polygon(arc(0.068, 180, 360, 10), WINE).at(y=-0.115)
+    return wrapped(mouth) + wrapped(oval(0.066, 0.03, PINK, 8).at(y=-0.163), 1)
 
 
 def smile(colour=WINE):

@@ -21,10 +21,9 @@ def under(hat, head):
 
 def hero():
     skin = SKIN_LIGHT
-    fringe = join(lock([(x + 0.1, 0.29, 0.14), (x, 0.245, 0.26 - abs(x) * 0.25), (x - 0.11, 0.15, 0.325 - abs(x) * 0.5)],
-                       0.07, BROWN) for x in (0.13, 0.02, -0.09))
-    tuft = lock([(0.14, 0.04, -0.26), (0.17, -0.1, -0.29), (0.22, -0.25, -0.29)], 0.085, BROWN)
-    head = plain_head(skin, SWEPT, BROWN, grin()) + fringe + tuft.paired()
+    strand = lock([(0.07, 0.15, 0), (0.03, 0.02, 0), (-0.06, -0.09, 0)], 0.085, BROWN).scaled(1, 1, 0.4)
+    fringe = join(strand.at(z=0.335).turned(x=-pitch, y=yaw) for pitch, yaw in ((36, 30), (38, 4), (35, -22)))
+    head = plain_head(skin, SWEPT, BROWN, grin()) + fringe
     torso = shirt(WHITE, NAVY) + apron(RED, CREAM) + collar(GOLD)
     return person("hero", head, torso, (WHITE, skin, skin), (NAVY, NAVY), RED)
 
@@ -75,7 +74,7 @@ def troublemaker():
 
 def vip():
     skin = SKIN_TAN
-    head = skull(skin) + shades(GOLD) + grin() + hair(SHORT, CREAM) + worn(hats.crown())
+    head = under(hats.crown(), skull(skin) + shades(GOLD) + grin() + hair(SHORT, CREAM))
     cape = garment([(0.36, 0.24), (0.3, 0.6), (0.22, 0.88)], PURPLE).where(lambda x, y, z: z < -0.02)
     lining = cape.scaled(-0.98, 1, 0.98)
     lining = replace(lining, triangles=lining.triangles[:, ::-1], normals=-lining.normals).painted(WINE)

@@ -15,7 +15,7 @@ TRUNK = np.array([0.21, 0.18, 0.33])
 HEAD_CENTRE, TRUNK_CENTRE, TAIL_ROOT = (0, 0.55, 0.36), (0, 0.33, -0.05), (0, 0.38, -0.35)
 FORE_HIP, HIND_HIP = (0.115, 0.26, 0.12), (0.115, 0.26, -0.22)
 TRAY_TOP = (0, 0.57, -0.17)
-CHIN_UP = -14
+CHIN_UP = -19
 
 
 def idle(t):
@@ -41,7 +41,7 @@ PET_MOTIONS = [Motion("idle", 2.0, idle), Motion("walk", 0.4, trot)]
 def quadruped(name, head, trunk, tail, leg_colours, motions, size=1.0, sockets=()):
     """Head and trunk are built about their centres, the tail about its root; the colours are of leg and paw."""
     coat, paw = leg_colours
-    leg = lathe([(0.07, -0.26), (0.068, -0.19, coat), (0.08, 0.04)], paw, 6)
+    leg = lathe([(0.07, -0.26), (0.068, -0.19, coat), (0.078, -0.02), (0, 0.07)], paw, 6)
     bones = [Bone("Hips", None, TRUNK_CENTRE), Bone("Head", "Hips", (0, 0.4, 0.2)), Bone("Tail", "Hips", TAIL_ROOT),
              *bone_pair("Fore", "Hips", FORE_HIP), *bone_pair("Hind", "Hips", HIND_HIP), *sockets]
 
@@ -91,9 +91,9 @@ def puppy():
 def kitten():
     ear = cone(0.1, 0.18, STEEL, 5).scaled(1, 1, 0.6) + cone(0.06, 0.12, PINK, 3).scaled(1, 1, 0.6).at(0, 0.02, 0.033)
     whiskers = join(panel(0.07, 0.01, WHITE).turned(z=tilt).at(0.165, -0.05 + tilt * 0.0015) for tilt in (10, -10))
-    stripes = join(blot(SKULL, 7, SLATE, x=-pitch, y=yaw) for pitch, yaw in ((36, 0), (46, 0), (42, 22), (42, -22)))
+    stripes = oval(0.028, 0.07, SLATE, 6).copies([(-0.05, 0.15, 0), (0, 0.14, 0), (0.05, 0.15, 0)])
     head = (animal_head(STEEL) + muzzle(WHITE, PINK).at(z=-0.025) + ear.turned(z=-25).at(0.14, 0.14).paired()
-            + wrapped(whiskers.paired(), 0, SKULL) + stripes)
+            + wrapped(whiskers.paired() + stripes, 0, SKULL))
     tail = tube([(0, -0.02, 0.02), (0, 0.04, -0.14), (0, 0.2, -0.17), (0, 0.32, -0.24)], 0.04, STEEL).faded(STEEL, SLATE)
     return pet("kitten", head, barrel(STEEL), tail, (STEEL, WHITE), PINK)
 
@@ -102,7 +102,7 @@ def panda():
     patch = oval(0.115, 0.14, CHARCOAL, 10).turned(z=25).at(0.11, 0.025)
     head = (animal_head(WHITE) + wrapped(patch.paired(), 0.3, SKULL) + muzzle(WHITE, INK)
             + ball(0.08, INK, 7, 4).scaled(1, 1, 0.65).at(0.18, 0.17, -0.02).paired())
-    return pet("panda", head, barrel(WHITE) + blot(TRUNK * 1.04, 68, INK), ball(0.07, INK, 6, 4).at(z=-0.03), (INK, INK), LEAF)
+    return pet("panda", head, barrel(WHITE), ball(0.07, INK, 6, 4).at(z=-0.03), (INK, INK), LEAF)
 
 
 def turtle():
@@ -153,7 +153,7 @@ def hen():
                          *bone_pair("Wing", "Hips", (0.19, 0.42, 0)), *bone_pair("Leg", "Hips", (0.08, 0.2, 0))])
     radii = np.full(3, 0.16)
     comb = ball(0.055, RED, 5, 3).scaled(0.7, 1.4, 1).copies([(0, 0.16, 0.07), (0, 0.19, 0), (0, 0.16, -0.07)])
-    head = (ball(0.16, WHITE, 8, 5) + eyes(radii, (0.075, 0.035), 0.48) + comb + cone(0.05, 0.11, GOLD, 4).turned(x=92).at(z=0.14)
+    head = (ball(0.168, WHITE, 10, 6) + eyes(radii, (0.075, 0.035), 0.48) + comb + cone(0.05, 0.11, GOLD, 4).turned(x=92).at(z=0.14)
             + ball(0.035, RED, 4, 3).scaled(1, 1.5, 1).at(0, -0.075, 0.145))
     feather = lock([(0, 0.36, -0.16), (0, 0.48, -0.27), (0, 0.64, -0.31)], 0.075, CREAM).at(y=-0.3)
     body = (ball(0.22, WHITE, 8, 5).scaled(1, 0.9, 1.2).at(y=0.33)

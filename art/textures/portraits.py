@@ -5,7 +5,7 @@ from figures import motions, people
 from lib.mesh import Mesh, unit
 from lib.output import save_texture
 from lib.palette import *
-from lib.render import icon
+from lib.render import icon, render
 from lib.rig import left, right
 from lib.shapes import *
 
@@ -36,7 +36,7 @@ def rounded(mesh):
 
 
 def portrait(figure):
-    picture = icon(rounded(figure.posed({"Head": (-3, 0, 4)})), SIZE * 2, yaw=-14, pitch=6)
+    picture = icon(rounded(figure.posed({"Head": (-10, 0, 4)})), SIZE * 2, yaw=-14, pitch=12)
     side = picture.width * BUST_SHARE
     margin = (picture.width - side) / 2
     return picture.resize((SIZE, SIZE), box=(margin, 0, margin + side, side))
@@ -51,10 +51,10 @@ def served_tray():
 
 
 def hero_with_tray():
-    pose = (motions.walk(0.15) | {"Spine": (0, 0, 0), "Head": (-5, 0, 7)}
+    pose = (motions.idle(0) | {"Spine": (0, 0, 0), "Head": (-11, 0, 7)}
             | left(Arm=(-25, 0, 52), Forearm=(0, 0, 45)) | right(Arm=(-25, 0, 75), Forearm=(0, 0, 35)))
     mesh = people.hero().posed(pose) + served_tray().at(0.68, 0.95, 0.14)
-    return icon(rounded(rounded(mesh)), HOME_SIZE, yaw=-8, pitch=10)
+    return render(rounded(rounded(mesh)), HOME_SIZE, yaw=-8, pitch=12, margin=0.02, gloss=0.08)
 
 
 for make in SITTERS:
