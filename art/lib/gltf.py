@@ -72,7 +72,8 @@ class Glb:
         if node.scale != 1:
             entry["scale"] = _numbers([node.scale] * 3)
         if node.mesh:
-            entry["mesh"] = self.add_mesh(node.name, node.mesh, node.morph)
+            extra = None if node.uvs is None else {"TEXCOORD_0": (node.uvs, "float32")}
+            entry["mesh"] = self.add_mesh(node.name, node.mesh, node.morph, extra)
         if node.children:
             entry["children"] = [self.add_node(child) for child in node.children]
         return index

@@ -44,6 +44,10 @@ class Mesh:
     def scaled(self, x, y=None, z=None):
         return self.transformed(np.diag([x, x, x] if y is None else [x, y, z]))
 
+    def reversed(self):
+        """The other side of every face."""
+        return replace(self, normals=-self.normals, triangles=self.triangles[:, ::-1])
+
     def grounded(self):
         return self.at(y=-self.bounds[0][1])
 

@@ -8,7 +8,11 @@ from .mesh import Mesh, join, rotation_matrix
 
 @dataclass
 class Node:
-    """With no mesh it marks a place. `morph` is a name and a mesh of the same vertices in another shape."""
+    """With no mesh it marks a place.
+
+    `morph` is a name and a mesh of the same vertices in another shape. A node with `uvs`, one for each vertex,
+    is given its picture by the scene.
+    """
     name: str
     mesh: Mesh = None
     position: tuple = (0, 0, 0)
@@ -16,6 +20,7 @@ class Node:
     scale: float = 1
     children: list = field(default_factory=list)
     morph: tuple = None
+    uvs: np.ndarray = None
 
     def walk(self):
         yield self

@@ -3,7 +3,7 @@ import os
 from pathlib import Path
 
 from .gltf import write_model
-from .render import contact_sheet
+from .render import contact_sheet, icon
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
@@ -24,3 +24,9 @@ def save_texture(group, name, image):
     path = ASSETS / "textures" / group / f"{name}.png"
     path.parent.mkdir(parents=True, exist_ok=True)
     image.save(path)
+
+
+def save_icons(group, meshes, **view):
+    """Renders a {name: mesh} dictionary."""
+    for name, mesh in meshes.items():
+        save_texture(group, name, icon(mesh, **view))

@@ -1,5 +1,6 @@
 """Soft primitives. Balls and tori are centred on the origin; boxes and cylinders stand on it."""
 import itertools
+from contextlib import contextmanager
 
 import numpy as np
 
@@ -7,6 +8,19 @@ from .mesh import from_faces, join, unit
 
 __all__ = ["arc", "ball", "box", "cone", "cylinder", "disc", "dome", "extrude", "join", "lathe", "panel", "patch",
            "polygon", "star", "torus", "tube"]
+
+_fineness = 1
+
+
+@contextmanager
+def finer(times):
+    """Round shapes made inside have `times` as many sides: for icons, which are seen close up."""
+    global _fineness
+    _fineness = times
+    try:
+        yield
+    finally:
+        _fineness = 1
 
 
 def box(width, height, depth, colour, bevel=0.04, bottom=False):
@@ -41,6 +55,7 @@ def lathe(profile, colour, sides=10, crease=62):
     A point may carry a colour as a third item, which holds from there on. `colour` may be a list, for stripes.
     Bends sharper than `crease` degrees stay sharp.
     """
+    sides *= _fineness
     points = np.array([point[:2] for point in profile], float)
     steps = np.diff(points, axis=0)
     outward = unit(steps[:, ::-1] * (1, -1))
@@ -65,7 +80,7 @@ def lathe(profile, colour, sides=10, crease=62):
         ends = points[band], points[band + 1]
         normals = normal(band, band - 1, ends[0][0]), normal(band, band + 1, ends[1][0])
         for first, stripe in enumerate(stripes):
-            corners = [(end, side + step) for side in range(first, sides, len(stripes))
+            corners = [(end, side + step) for side in range(sides) if side // _fineness % len(stripes) == first
                        for end, step in ((0, 0), (0, 1), (1, 1), (1, 0))]
             bands.append(from_faces([spin(ends[end], side) for end, side in corners],
                                     [spin(normals[end], side) for end, side in corners],
@@ -91,19 +106,20 @@ def arc(radius, start, end, steps, centre=(0, 0)):
 
 def ball(radius, colour, sides=8, rings=5):
     """2 * sides * (rings - 1) triangles."""
-    return lathe(arc(radius, -90, 90, rings), colour, sides, crease=180)
+    return lathe(arc(radius, -90, 90, rings * _fineness), colour, sides, crease=180)
 
 
 def dome(radius, colour, sides=8, rings=3):
-    return lathe(arc(radius, 0, 90, rings), colour, sides, crease=180)
+    return lathe(arc(radius, 0, 90, rings * _fineness), colour, sides, crease=180)
 
 
 def torus(radius, thickness, colour, sides=10, rings=5):
-    return lathe(arc(thickness, -180, 180, rings, (radius, 0)), colour, sides, crease=180)
+    return lathe(arc(thickness, -180, 180, rings * _fineness, (radius, 0)), colour, sides, crease=180)
 
 
 def tube(path, radius, colour, sides=5, caps=True):
     """A pipe through the points of `path`; `radius` may be a list, one for each point."""
+    sides *= _fineness
     path = np.array(path, float)
     radii = np.broadcast_to(radius, len(path))
     steps = unit(np.diff(path, axis=0))
@@ -166,7 +182,7 @@ def patch(width, depth, colour):
 
 def disc(radius, colour, sides=8):
     """A centred circle that faces +z."""
-    return polygon(arc(radius, 90, 450, sides)[:-1], colour)
+    return polygon(arc(radius, 90, 450, sides * _fineness)[:-1], colour)
 
 
 def star(outer, inner, points=5):
