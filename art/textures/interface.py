@@ -78,7 +78,7 @@ def panels():
     tab = box(0, 30, 116, 144, 34)
     keep("tab", Canvas(128, 96).fill(tab.grow(4), INK).fill(tab, WHITE), (44, 4, 44, 44))
     for name, colour in ACCENTS.items():
-        keep(f"ribbon_{name}", ribbon(colour), (64, 0, 64, 0))
+        keep(f"ribbon_{name}", ribbon(colour), (68, 0, 68, 0))
     pill = box(0, 0, 116, 84, 42)
     keep("pill", Canvas(128, 96).fill(pill.grow(4), INK).solid(pill, CREAM, 6), (50, 47, 50, 47))
     keep("pill_dark", Canvas(128, 96).fill(pill.grow(4), dark(INK, 0.4), alpha=0.62), (50, 47, 50, 47))
