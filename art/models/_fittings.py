@@ -29,8 +29,11 @@ def spot(radius, colour, sides=6):
 def rounded(width, height, radius, steps=2):
     """The outline of a centred rectangle with round corners."""
     x, y = width / 2 - radius, height / 2 - radius
-    return [point for i, centre in enumerate([(x, y), (-x, y), (-x, -y), (x, -y)])
-            for point in arc(radius, 90 * i, 90 * i + 90, steps, centre)]
+    return [
+        point
+        for i, centre in enumerate([(x, y), (-x, y), (-x, -y), (x, -y)])
+        for point in arc(radius, 90 * i, 90 * i + 90, steps, centre)
+    ]
 
 
 def arch(width, height, steps=6):
@@ -71,9 +74,14 @@ def rosette(count, length, width, colour, lift=30, start=0):
     return leaf(length, width, colour, lift).around(count, start)
 
 
+def sunlit(colour):
+    """The colours of leaves in shade and in the sun."""
+    return darker(colour, 0.42), (colour * (1.4, 1.2, 1) + (0.05, 0.02, 0)).clip(0, 1)
+
+
 def foliage(radius, colour, sides=8, rings=5):
     """A ball of leaves, sunlit on top."""
-    return ball(radius, colour, sides, rings).faded(darker(colour, 0.42), mix(colour, BUTTER, 0.16))
+    return ball(radius, colour, sides, rings).faded(*sunlit(colour))
 
 
 def blossom(radius, colour):
@@ -106,14 +114,29 @@ def crate(size, colour=WOOD):
 
 
 def barrel(colour=WOOD):
-    return lathe([(0.27, 0), (0.34, 0.2, SLATE), (0.35, 0.27, colour), (0.35, 0.5, SLATE), (0.34, 0.57, colour),
-                  (0.27, 0.77, lighter(colour, 0.15)), (0, 0.75)], colour, 9)
+    return lathe(
+        [
+            (0.27, 0),
+            (0.34, 0.2, SLATE),
+            (0.35, 0.27, colour),
+            (0.35, 0.5, SLATE),
+            (0.34, 0.57, colour),
+            (0.27, 0.77, lighter(colour, 0.15)),
+            (0, 0.75),
+        ],
+        colour,
+        9,
+    )
 
 
 def awning(width, depth, colours, stripes=7):
     """Slopes down from the origin towards +z and ends in scallops."""
     step, drop = width / stripes, depth * 0.4
-    strip = panel(step, np.hypot(depth, drop), WHITE).turned(x=-np.degrees(np.arctan2(depth, drop))).at(0, -drop / 2, depth / 2)
+    strip = (
+        panel(step, np.hypot(depth, drop), WHITE)
+        .turned(x=-np.degrees(np.arctan2(depth, drop)))
+        .at(0, -drop / 2, depth / 2)
+    )
     strip += polygon(arc(step / 2, 180, 360, 4), WHITE).at(0, -drop, depth)
     return join(strip.painted(colours[i % len(colours)]).at(x) for i, x in enumerate(spread(width, stripes)))
 
@@ -154,20 +177,33 @@ def at_rest(clip):
 
 
 def terracotta_pot(radius, height, colour=BRICK, sides=7):
-    return lathe([(radius * 0.7, 0), (radius, height * 0.8, lighter(colour, 0.12)), (radius * 1.05, height),
-                  (radius * 0.8, height, COCOA), (0, height * 0.95)], colour, sides)
+    return lathe(
+        [
+            (radius * 0.7, 0),
+            (radius, height * 0.8, lighter(colour, 0.12)),
+            (radius * 1.05, height),
+            (radius * 0.8, height, COCOA),
+            (0, height * 0.95),
+        ],
+        colour,
+        sides,
+    )
 
 
 def legs(width, depth, height, colour, thickness=0.04):
-    return join(rod((x * 1.12, 0, z * 1.12), (x, height, z), thickness, colour)
-                for x, _, z in grid((-width / 2, width / 2), 0, (-depth / 2, depth / 2)))
+    return join(
+        rod((x * 1.12, 0, z * 1.12), (x, height, z), thickness, colour)
+        for x, _, z in grid((-width / 2, width / 2), 0, (-depth / 2, depth / 2))
+    )
 
 
 def bunting(width, sag, count, colours=(RED, YELLOW, TEAL, PINK, BLUE)):
     """Flags that hang between x = -width / 2 and x = width / 2."""
     half = width / count * 0.46
     flag = polygon([(-half, 0), (0, -half * 2.2), (half, 0)], WHITE)
-    flags = join((flag + flag.reversed()).painted(colours[i % len(colours)]).at(x) for i, x in enumerate(spread(width, count)))
+    flags = join(
+        (flag + flag.reversed()).painted(colours[i % len(colours)]).at(x) for i, x in enumerate(spread(width, count))
+    )
     return flags.warped(lambda p: p + ((2 * p[:, :1] / width) ** 2 - 1) * (0, sag, 0))
 
 

@@ -9,8 +9,11 @@ def orange():
 
 def apple():
     fruit = lathe([(0, 0), (0.1, 0.005), (0.175, 0.12), (0.19, 0.24), (0.15, 0.32), (0.08, 0.345), (0, 0.31)], RED, 9)
-    return (fruit.faded(WINE, RED) + rod((0, 0.3, 0), (-0.02, 0.42, 0), 0.016, COCOA)
-            + leaf(0.18, 0.11, LIME, 34).turned(y=75).at(y=0.35))
+    return (
+        fruit.faded(WINE, RED)
+        + rod((0, 0.3, 0), (-0.02, 0.42, 0), 0.016, COCOA)
+        + leaf(0.18, 0.11, LIME, 34).turned(y=75).at(y=0.35)
+    )
 
 
 def tomato():
@@ -29,8 +32,10 @@ def potato():
     def lumpy(p):
         return p * (1.4, 0.92, 1) + 0.018 * np.sin(p[:, :1] * 22) * (0, 1, 0.6)
 
-    eyes = join(disc(0.014, BROWN, 4).at(z=0.15).turned(x=-pitch, y=yaw)
-                for pitch, yaw in [(15, -30), (45, 15), (10, 25), (60, -50), (70, 120)])
+    eyes = join(
+        disc(0.014, BROWN, 4).at(z=0.15).turned(x=-pitch, y=yaw)
+        for pitch, yaw in [(15, -30), (45, 15), (10, 25), (60, -50), (70, 120)]
+    )
     skin = ball(0.15, WOOD, 9, 6).turned(z=90).faded(mix(WOOD, BROWN), BISCUIT)
     return (skin + eyes).warped(lumpy).turned(z=12).grounded()
 
@@ -43,13 +48,18 @@ def carrot():
 
 def corn():
     rows = [(0.06, 0.03), (0.105, 0.12), (0.11, 0.22), (0.1, 0.32), (0.065, 0.42), (0, 0.46)]
-    chequered = [(*point, [YELLOW, GOLD][::1 if i % 2 else -1]) for i, point in enumerate(rows)]
+    chequered = [(*point, [YELLOW, GOLD][:: 1 if i % 2 else -1]) for i, point in enumerate(rows)]
     husk = leaf(0.3, 0.17, GRASS, 82).at(0, 0.02, 0.085).around(3, 60)
-    return (lathe(chequered, YELLOW, 8) + husk + lathe([(0, -0.03), (0.095, 0.03), (0.108, 0.1)], LEAF, 6)).turned(z=-25).at(-0.08).grounded()
+    return (
+        (lathe(chequered, YELLOW, 8) + husk + lathe([(0, -0.03), (0.095, 0.03), (0.108, 0.1)], LEAF, 6))
+        .turned(z=-25)
+        .at(-0.08)
+        .grounded()
+    )
 
 
 def wheat():
-    stalks = lathe([(0.1, 0), (0.045, 0.12, RED), (0.05, 0.18), (0, 0.19)], [GOLD, BISCUIT], 6)
+    stalks = lathe([(0.1, 0), (0.05, 0.12, RED), (0, 0.25)], [GOLD, BISCUIT], 6)
     grain = polygon([(0, 0), (0.03, 0.055), (0, 0.12), (-0.03, 0.055)], GOLD).faded(mix(GOLD, CRUST), YELLOW)
     ear = join(grain.turned(z=-35).at(0, y, 0.012 - y * 0.03).paired() for y in (0.1, 0.16, 0.22)) + grain.at(y=0.26)
     ear += panel(0.03, 0.28, BISCUIT).at(y=0.14)
@@ -63,8 +73,21 @@ def egg():
 
 
 def milk():
-    return lathe([(0.125, 0), (0.13, 0.07, SKY), (0.13, 0.18, WHITE), (0.125, 0.24), (0.07, 0.33), (0.07, 0.36, BLUE),
-                  (0.088, 0.365), (0.085, 0.42), (0, 0.425)], WHITE, 8)
+    return lathe(
+        [
+            (0.125, 0),
+            (0.13, 0.07, SKY),
+            (0.13, 0.18, WHITE),
+            (0.125, 0.24),
+            (0.07, 0.33),
+            (0.07, 0.36, BLUE),
+            (0.088, 0.365),
+            (0.085, 0.42),
+            (0, 0.425),
+        ],
+        WHITE,
+        8,
+    )
 
 
 def coffee_bean(size):
@@ -74,8 +97,10 @@ def coffee_bean(size):
 def coffee_beans():
     sack = lathe([(0.14, 0), (0.19, 0.1), (0.155, 0.26, CREAM), (0.19, 0.31), (0.15, 0.33, COCOA), (0, 0.37)], SAND, 7)
     badge = disc(0.06, COCOA, 6).scaled(0.85, 1.15, 1) + panel(0.012, 0.12, SAND).at(z=0.003)
-    beans = join(coffee_bean(0.07).painted(BROWN).turned(x=20, y=turn).at(x, 0.375, z)
-                 for x, z, turn in [(-0.06, 0.03, 20), (0.06, -0.02, 100)])
+    beans = join(
+        coffee_bean(0.07).painted(BROWN).turned(x=20, y=turn).at(x, 0.375, z)
+        for x, z, turn in [(-0.06, 0.03, 20), (0.06, -0.02, 100)]
+    )
     return sack + badge.turned(z=-25).turned(x=-12).at(0, 0.17, 0.178) + beans
 
 
@@ -88,8 +113,18 @@ def orange_slice(radius):
 
 
 def orange_juice():
-    glass = lathe([(0.105, 0), (0.11, 0.035, ORANGE), (0.143, 0.28, WHITE), (0.15, 0.33),
-                   (0.125, 0.33, mix(ORANGE, GOLD, 0.4)), (0, 0.32)], ICE, 8)
+    glass = lathe(
+        [
+            (0.105, 0),
+            (0.11, 0.035, ORANGE),
+            (0.143, 0.28, WHITE),
+            (0.15, 0.33),
+            (0.125, 0.33, mix(ORANGE, GOLD, 0.4)),
+            (0, 0.32),
+        ],
+        ICE,
+        8,
+    )
     return glass + straw(RED, 0.45) + orange_slice(0.08).turned(x=-20).at(-0.135, 0.345, 0.02)
 
 
@@ -99,8 +134,11 @@ def milkshake():
 
 
 def coffee():
-    cup = lathe([(0.2, 0.015), (0.08, 0.025, TEAL), (0.145, 0.11), (0.16, 0.26, WHITE),
-                 (0.13, 0.26, BROWN), (0, 0.26)], WHITE, 8)
+    cup = lathe(
+        [(0.2, 0.015), (0.08, 0.025, TEAL), (0.145, 0.11), (0.16, 0.26, WHITE), (0.13, 0.26, BROWN), (0, 0.26)],
+        WHITE,
+        8,
+    )
     handle = tube([(x, y, 0) for x, y in arc(0.065, -90, 90, 3, (0.15, 0.16))], 0.022, TEAL, 4, caps=False)
     return cup + handle + polygon(heart(0.06), CREAM).turned(x=-90).at(y=0.265)
 
@@ -116,28 +154,56 @@ def plate(colour=WHITE):
 
 
 def omelette():
-    fold = dome(0.185, YELLOW, 8, 2).warped(lambda p: p * (1.05, 0.7, 0.65) + p[:, :1] ** 2 * (0, 0, 1.5)).faded(GOLD, YELLOW)
-    sauce = tube([(-0.11, 0.135, 0.02), (-0.05, 0.16, -0.04), (0, 0.16, 0.03), (0.05, 0.16, -0.04), (0.11, 0.135, 0.02)],
-                 0.018, RED, 4, caps=False)
+    fold = (
+        dome(0.185, YELLOW, 8, 2)
+        .warped(lambda p: p * (1.05, 0.7, 0.65) + p[:, :1] ** 2 * (0, 0, 1.5))
+        .faded(GOLD, YELLOW)
+    )
+    sauce = tube(
+        [(-0.11, 0.135, 0.02), (-0.05, 0.16, -0.04), (0, 0.16, 0.03), (0.05, 0.16, -0.04), (0.11, 0.135, 0.02)],
+        0.018,
+        RED,
+        4,
+        caps=False,
+    )
     return plate(ICE) + fold.at(0, 0.04, -0.02) + sauce + rosette(3, 0.08, 0.06, LEAF).at(0, 0.06, 0.14)
 
 
 def fries():
     carton = box(0.26, 0.23, 0.17, RED, 0.02).warped(lambda p: p * (1 + p[:, 1:2] * (1, 0, 0.5)))
-    chips = join(box(0.052, 0.2 + 0.03 * (i % 3), 0.052, YELLOW, 0).faded(GOLD, YELLOW).turned(z=-x * 110).at(x, 0.17, z)
-                 for i, (x, _, z) in enumerate(grid(spread(0.25, 4), 0, (-0.04, 0.04))))
+    chips = join(
+        box(0.052, 0.2 + 0.03 * (i % 3), 0.052, YELLOW, 0).faded(GOLD, YELLOW).turned(z=-x * 110).at(x, 0.17, z)
+        for i, (x, _, z) in enumerate(grid(spread(0.25, 4), 0, (-0.04, 0.04)))
+    )
     return carton + chips + polygon(star(0.065, 0.033), WHITE).at(0, 0.115, 0.097)
 
 
 def pizza():
-    base = lathe([(0.22, 0), (0.24, 0.04), (0.21, 0.075), (0.185, 0.055, RED), (0.168, 0.055, YELLOW), (0, 0.055)], BISCUIT, 10)
+    base = lathe(
+        [(0.22, 0), (0.24, 0.04), (0.21, 0.075), (0.185, 0.055, RED), (0.168, 0.055, YELLOW), (0, 0.055)], BISCUIT, 10
+    )
     return base + spot(0.04, RED).copies(ring(5, 0.105, 0.06)) + rosette(2, 0.06, 0.045, LEAF).at(y=0.06)
 
 
 def cake():
-    sponge = lathe([(0.19, 0), (0.19, 0.06, WHITE), (0.19, 0.1, BISCUIT), (0.19, 0.15, PINK), (0.205, 0.18),
-                    (0.17, 0.235), (0, 0.24)], BISCUIT, 8)
-    return sponge + cone(0.042, 0.07, WHITE, 4).copies(ring(4, 0.125, 0.235)) + dome(0.06, RED, 5, 2).scaled(1, 1.7, 1).at(y=0.24)
+    sponge = lathe(
+        [
+            (0.19, 0),
+            (0.19, 0.06, WHITE),
+            (0.19, 0.1, BISCUIT),
+            (0.19, 0.15, PINK),
+            (0.205, 0.18),
+            (0.17, 0.235),
+            (0, 0.24),
+        ],
+        BISCUIT,
+        8,
+    )
+    return (
+        sponge
+        + cone(0.042, 0.07, WHITE, 4).copies(ring(4, 0.125, 0.235))
+        + dome(0.06, RED, 5, 2).scaled(1, 1.7, 1).at(y=0.24)
+    )
 
 
 def popcorn():
@@ -148,15 +214,20 @@ def popcorn():
 
 def pie():
     dish = lathe([(0.17, 0), (0.215, 0.085, BISCUIT), (0.235, 0.11), (0.18, 0.135, WINE), (0, 0.14)], BLUE, 10)
-    strips = join(box(0.04, 0.02, length, BISCUIT, 0).at(x, 0.13) for x, length in [(-0.095, 0.33), (0, 0.38), (0.095, 0.33)])
+    strips = join(
+        box(0.04, 0.02, length, BISCUIT, 0).at(x, 0.13) for x, length in [(-0.095, 0.33), (0, 0.38), (0.095, 0.33)]
+    )
     strips = strips.where(lambda x, y, z: np.abs(z) < 0.16)
     return dish + (strips + strips.turned(y=90).at(y=0.004)).turned(y=45)
 
 
 def coin():
     """Lies flat."""
-    return (lathe([(0, 0), (0.17, 0), (0.17, 0.07, YELLOW), (0.135, 0.07), (0.125, 0.055, mix(GOLD, ORANGE, 0.45)), (0, 0.055)], GOLD, 10)
-            + slab(star(0.1, 0.05), 0.02, BUTTER, side_colour=GOLD).at(y=0.055))
+    return lathe(
+        [(0, 0), (0.17, 0), (0.17, 0.07, YELLOW), (0.135, 0.07), (0.125, 0.055, mix(GOLD, ORANGE, 0.45)), (0, 0.055)],
+        GOLD,
+        10,
+    ) + slab(star(0.1, 0.05), 0.02, BUTTER, side_colour=GOLD).at(y=0.055)
 
 
 PRODUCE = [orange, wheat, carrot, milk, coffee_beans, egg, potato, tomato, strawberry, corn, apple]

@@ -59,4 +59,11 @@ def letter(strokes):
     return mesh.at(-(low[0] + high[0]) / 2, -HEIGHT / 2).turned(y=180)
 
 
-save_models("letters", [Model(name.lower(), letter(strokes)) for name, strokes in STROKES.items()], yaw=180, pitch=10, cell=120, columns=13)
+save_models(
+    "letters",
+    [Model(name.lower(), letter(strokes)) for name, strokes in STROKES.items()],
+    yaw=180,
+    pitch=10,
+    cell=120,
+    columns=13,
+)
