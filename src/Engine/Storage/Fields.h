@@ -140,9 +140,11 @@ inline constexpr Fields::Operations OperationsOf{
 
 template <auto Value> constexpr std::string_view EnumeratorName()
 {
-    // A value without a name is printed as a cast.
-    const std::string_view signature = __PRETTY_FUNCTION__;
-    return signature.find(')', signature.find("= ")) == std::string_view::npos ? ArgumentName(signature) : "";
+    // The signature ends in "Type::Name]", or in "(Type)5]" for a value without a name.
+    std::string_view signature = __PRETTY_FUNCTION__;
+    signature.remove_suffix(1);
+    const auto last = signature.find_last_of(":)");
+    return signature[last] == ':' ? signature.substr(last + 1) : "";
 }
 
 inline constexpr int LargestNamedEnumerator = 31;
