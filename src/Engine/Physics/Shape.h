@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+#include <optional>
+
+namespace cafe
+{
+
+/// A box along the world's axes.
+struct Bounds
+{
+    Vec3 min;
+    Vec3 max;
+
+    bool Overlaps(const Bounds& other) const
+    {
+        return min.x <= other.max.x && max.x >= other.min.x && min.z <= other.max.z && max.z >= other.min.z &&
+               min.y <= other.max.y && max.y >= other.min.y;
+    }
+};
+
+/// What a collider fills, in world space: everything within `radius` of a turned box, its core. A box has no radius,
+/// a sphere's core is a point and a capsule's is a line.
+struct Shape
+{
+    static Shape Sphere(Vec3 center, float radius) { return {.center = center, .radius = radius}; }
+
+    Bounds GetBounds() const;
+    Vec3 NearestInCore(Vec3 point) const;
+    /// The shortest way from the other shape's core to this one's. At least one of the two must be round.
+    Vec3 GapFrom(const Shape& other) const;
+    bool Touches(const Shape& other) const;
+    /// How far along a unit direction the ray enters. A ray that starts inside misses.
+    std::optional<float> Raycast(Vec3 origin, Vec3 direction, float length) const;
+
+    Vec3 center;
+    glm::mat3 axes{1};
+    Vec3 halfSize;
+    float radius = 0;
+};
+
+} // namespace cafe
