@@ -65,11 +65,26 @@ template <class T> struct Codec;
 class Fields
 {
 public:
+    struct Operations;
+
+    /// How a value is put together, for formats that record types. What does not apply to it is empty.
+    struct Shape
+    {
+        const std::type_info* type;
+        std::string_view name; ///< Of a record or an enumeration.
+        Fields (*members)(void* record);
+        const Operations* item; ///< Of a list, as are the rest.
+        std::size_t (*size)(const void* list);
+        void (*resize)(void* list, std::size_t size);
+        void* (*at)(void* list, std::size_t index);
+    };
+
     struct Operations
     {
         void (*read)(void* value, const Json& json, ReadContext& context);
         Json (*write)(const void* value, const WriteContext& context);
         void (*copy)(void* to, const void* from, const CopyOf& copyOf);
+        Shape (*shape)();
         bool isDictionary;
     };
 
@@ -123,6 +138,14 @@ template <class T> void CopyValue(T& to, const T& from, const CopyOf& copyOf)
 }
 
 template <class T>
+concept IsDictionary = requires { typename T::mapped_type; };
+
+template <class T> inline constexpr bool IsList = false;
+template <class T> inline constexpr bool IsList<std::vector<T>> = !std::same_as<T, bool>;
+
+template <class T> Fields::Shape ShapeOf();
+
+template <class T>
 inline constexpr Fields::Operations OperationsOf{
     [](void* value, const Json& json, ReadContext& context) { Codec<T>::Read(*static_cast<T*>(value), json, context); },
     [](const void* value, const WriteContext& context) -> Json {
@@ -134,9 +157,24 @@ inline constexpr Fields::Operations OperationsOf{
     [](void* to, const void* from, const CopyOf& copyOf) {
         CopyValue(*static_cast<T*>(to), *static_cast<const T*>(from), copyOf);
     },
-    requires {typename T::mapped_type;
-} // namespace detail
-}; // namespace cafe
+    &ShapeOf<T>, IsDictionary<T>};
+
+template <class T> Fields::Shape ShapeOf()
+{
+    Fields::Shape shape{&typeid(T)};
+    if constexpr (Described<T> || std::is_enum_v<T>)
+        shape.name = TypeName<T>();
+    if constexpr (Described<T>)
+        shape.members = [](void* record) { return Fields::Of(*static_cast<T*>(record)); };
+    if constexpr (IsList<T>)
+    {
+        shape.item = &OperationsOf<typename T::value_type>;
+        shape.size = [](const void* list) { return static_cast<const T*>(list)->size(); };
+        shape.resize = [](void* list, std::size_t size) { static_cast<T*>(list)->resize(size); };
+        shape.at = [](void* list, std::size_t index) -> void* { return &(*static_cast<T*>(list))[index]; };
+    }
+    return shape;
+}
 
 template <auto Value> constexpr std::string_view EnumeratorName()
 {
