@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Engine/Reactive/Event.h"
+#include "Engine/Ui/UiRect.h"
+
+namespace cafe
+{
+
+enum class PointerAction
+{
+    Down,
+    Exit, ///< The finger has left the rectangle that it pressed.
+    Up,   ///< Follows every `Down`: also when a list takes the finger over.
+    Click,
+    BeginDrag,
+    Drag,
+    EndDrag
+};
+
+/// Positions are in pixels.
+struct PointerEvent
+{
+    PointerAction action = PointerAction::Down;
+    int finger = 0;
+    Vec2 position{};
+    Vec2 pressPosition{};
+};
+
+/// Takes the touches on its object's rectangle. A press goes to all the targets of one object; a drag goes to the
+/// nearest object, from that one up, that wants it.
+class PointerTarget : public UiComponent
+{
+public:
+    virtual void OnPointer(const PointerEvent& event) = 0;
+    virtual bool WantsDrag(Vec2 /*direction*/) const { return false; }
+};
+
+/// Hands an object's pointer events to game code. It hears of drags when a slider or a scroll view shares its object.
+class PointerEvents final : public PointerTarget
+{
+public:
+    void OnPointer(const PointerEvent& event) override { _event.Raise(event); }
+
+    Stream<PointerEvent> On(PointerAction action) const;
+    /// Ends every subscription, whoever made it.
+    void RemoveAllListeners() { _listeners.Restart(*this); }
+
+private:
+    Event<PointerEvent> _event;
+    mutable Lifetime _listeners;
+};
+
+} // namespace cafe
