@@ -1,0 +1,8 @@
+#include "Game/Core/LevelSettings/ToNextLevelMoneyConfig.h"
+
+namespace cafe
+{
+
+REGISTER_TYPE(ToNextLevelMoneyConfig);
+
+} // namespace cafe
