@@ -16,8 +16,9 @@ struct MeshDraw
     Bounds bounds;
     bool visible;
     bool castsShadow;
-    /// Empty for a rigid mesh.
-    std::span<const Ref<SceneObject>> bones;
+    /// Its matrices in the list: one for a rigid mesh, else one for each bone.
+    std::uint32_t firstMatrix;
+    bool skinned;
     /// From 0 to 1.
     float blend;
 };
@@ -35,6 +36,8 @@ public:
     const Lighting& Light() const { return _light; }
     Color Background() const { return _background; }
     std::span<const MeshDraw> Meshes() const { return _meshes; }
+    /// From the mesh's space to the world, as posed when it was added.
+    const Mat4* MatricesOf(const MeshDraw& draw) const { return &_matrices[draw.firstMatrix]; }
 
     SpriteBatch Sprites;
     /// The see-through sphere's centre, and in w its radius.
@@ -45,6 +48,7 @@ private:
     Lighting _light;
     Color _background;
     std::vector<MeshDraw> _meshes;
+    std::vector<Mat4> _matrices;
 };
 
 } // namespace cafe

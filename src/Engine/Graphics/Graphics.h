@@ -27,6 +27,8 @@ public:
     /// Raised next, for whatever is not a `Renderable` to add itself. Screen-space things belong only in a view
     /// without a `subject`.
     Event<DrawList*> OnCollect;
+    /// Raised last. The list has its own copy of every pose, so what was posed may be put back.
+    Event<> OnCollected;
 
     /// The running components, which enter themselves.
     LiveList<Renderable> Renderables;

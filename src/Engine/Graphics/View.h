@@ -15,6 +15,7 @@ class Frustum
 public:
     Frustum() = default;
     explicit Frustum(const Mat4& worldToClip);
+    static Frustum Empty();
 
     /// Errs on the side of yes.
     bool Touches(const Bounds& bounds) const;
