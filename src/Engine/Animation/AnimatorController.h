@@ -6,6 +6,7 @@ namespace cafe
 {
 
 class Animator;
+class Model;
 
 /// Code that runs with a state. All animators of the controller share the one object.
 class StateBehaviour : public Asset
@@ -28,7 +29,7 @@ struct AnimatorState
     void Describe(Fields& fields) { DESCRIBE(fields, Name, Clip, Once, Speed, SpeedBy, Events, Behaviours); }
 
     std::string Name;
-    /// With none, the layers below show through.
+    /// With none, the layers below show through. "*" is the first clip of the model.
     std::string Clip;
     /// Returns to the layer's default state at the end of the clip, where others loop.
     bool Once = false;
@@ -101,7 +102,7 @@ public:
     /// States that take the place of the base's of the same name.
     std::vector<AnimatorState> Replace;
     /// The model that holds the clips, for animators that name none.
-    AssetReference Clips;
+    Ref<Model> Clips;
     std::vector<AnimatorParameter> Parameters;
     std::vector<AnimatorLayer> Layers;
     /// How long one state fades into the next, unless a cross-fade says otherwise.

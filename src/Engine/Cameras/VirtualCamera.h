@@ -37,9 +37,12 @@ public:
     float Damping = 0.25f;
 
 private:
+    friend class CameraDirector;
+
     void OnEnable() override;
     void Move();
 
+    Ref<VirtualCamera> _camera;
     Ref<SceneObject> _target;
     Vec3 _anchor;
 };
