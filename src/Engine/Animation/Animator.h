@@ -13,9 +13,9 @@ class Poser;
 
 /// Plays clips on the objects below its own, which it finds by name. A model with clips comes with one.
 ///
-/// States, transitions and events run in every frame, on game time. Poses exist only while a picture is being drawn:
+/// States, transitions and events run in every frame, on game time. A pose lasts from a picture to the next frame:
 /// the game always finds a bone, and whatever hangs on it, at rest, so it plays the same with and without a window.
-/// A name that the controller does not know throws. A disabled animator keeps its state and stands still.
+/// A name that the controller does not know throws. A disabled animator keeps its state and stands at rest.
 class Animator final : public Component
 {
 public:
@@ -56,7 +56,7 @@ private:
 
     void OnEnable() override;
 
-    std::vector<LayerRun>& Runs() const;
+    void SetUp();
     std::pair<LayerRun&, int> FindState(std::string_view name);
     int ParameterIndex(std::string_view name) const;
     void Enter(LayerRun& run, int state, float fadeSeconds);
@@ -64,12 +64,13 @@ private:
     void Advance(float seconds);
     void Advance(LayerRun& run, float seconds);
     void Pose();
+    void Rest();
 
-    // Set up on first use, since fields are filled after construction.
-    mutable const AnimatorController* _controller = nullptr;
-    mutable std::vector<LayerRun> _runs;
-    mutable std::vector<float> _parameters;
+    const AnimatorController* _controller = nullptr;
+    std::vector<LayerRun> _runs;
+    std::vector<float> _parameters;
     std::unique_ptr<Poser> _poser;
+    bool _posed = false;
     Event<std::string> _onEvent;
 };
 

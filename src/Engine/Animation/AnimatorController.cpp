@@ -68,7 +68,7 @@ float AnimatorLayer::Influence(float weight) const
     if (WeightCurve.empty())
         return weight;
     Vec2 before = WeightCurve.front();
-    for (const Vec2 point : WeightCurve)
+    for (const Vec2& point : WeightCurve)
     {
         if (weight < point.x)
             return point == before ? point.y : Lerp(before.y, point.y, (weight - before.x) / (point.x - before.x));
