@@ -75,7 +75,7 @@ public:
             Animators.ForEach([seconds = Time::Delta()](Animator& animator) { animator.Advance(seconds); });
         });
         Graphics::Get().OnPose.Subscribe(*this, [this](const View* view) { PoseFor(*view); });
-        EveryFrame(Phase::Input).Subscribe(*this, [this] { PutToRest(); });
+        Graphics::Get().OnCollected.Subscribe(*this, [this] { PutToRest(); });
     }
 
     LiveList<Animator> Animators;
@@ -86,25 +86,21 @@ private:
     void PoseFor(const View& view)
     {
         Animators.ForEach([&](Animator& animator) {
-            // Several pictures of one frame share a pose.
-            if (animator._posed || !view.Sees(animator.Object(), Reach))
+            if (!view.Sees(animator.Object(), Reach))
                 return;
             animator.Pose();
-            _posed.emplace_back(animator);
+            _posed.push_back(&animator);
         });
     }
 
     void PutToRest()
     {
-        for (const Ref<Animator>& animator : _posed)
-        {
-            if (animator)
-                animator->Rest();
-        }
+        for (Animator* animator : _posed)
+            animator->Rest();
         _posed.clear();
     }
 
-    std::vector<Ref<Animator>> _posed;
+    std::vector<Animator*> _posed;
 };
 
 REGISTER_TYPE(Animator);
@@ -310,13 +306,11 @@ void Animator::Pose()
         _poser->EndLayer(run.influence, run.layer->Nodes);
     }
     _poser->Apply();
-    _posed = true;
 }
 
 void Animator::Rest()
 {
     _poser->Restore();
-    _posed = false;
 }
 
 } // namespace cafe

@@ -13,7 +13,7 @@ class Poser;
 
 /// Plays clips on the objects below its own, which it finds by name. A model with clips comes with one.
 ///
-/// States, transitions and events run in every frame, on game time. A pose lasts from a picture to the next frame:
+/// States, transitions and events run in every frame, on game time. A pose lasts only while a picture is collected:
 /// the game always finds a bone, and whatever hangs on it, at rest, so it plays the same with and without a window.
 /// A name that the controller does not know throws. A disabled animator keeps its state and stands at rest.
 class Animator final : public Component
@@ -70,7 +70,6 @@ private:
     std::vector<LayerRun> _runs;
     std::vector<float> _parameters;
     std::unique_ptr<Poser> _poser;
-    bool _posed = false;
     Event<std::string> _onEvent;
 };
 

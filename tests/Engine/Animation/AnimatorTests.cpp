@@ -29,9 +29,13 @@ protected:
     /// Where a picture drawn now would show the node.
     static Vec3 Drawn(const Animator& animator, std::string_view node)
     {
-        const View view = View::Perspective({0, 1, -10}, {}, 40, {540, 960}, 1, 100);
-        Graphics::Get().OnPose.Raise(&view);
-        return animator.Object().FindBelow(node)->Position();
+        Vec3 position;
+        Lifetime drawing;
+        Graphics::Get().OnCollect.Subscribe(drawing, [&] { position = animator.Object().FindBelow(node)->Position(); });
+        DrawList list;
+        list.Begin(View::Perspective({0, 1, -10}, {}, 40, {540, 960}, 1, 100), {}, {});
+        Graphics::Get().Collect(list);
+        return position;
     }
 };
 
@@ -62,7 +66,6 @@ TEST_F(AnimatorTest, SocketsFollowThePoseOnlyInThePicture)
     RunFor(0.5f);
     EXPECT_EQ(hat.Position(), rest);
     EXPECT_GT(Drawn(hero, "HatPoint").y, rest.y + 0.2f);
-    RunFrames(1);
     EXPECT_EQ(hat.Position(), rest);
 }
 
