@@ -15,6 +15,10 @@ struct Rect
 
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) / 2.0f; }
+    /// (0, 0) is the lower left corner and (1, 1) the upper right.
+    Vec2 At(Vec2 share) const { return min + Size() * share; }
+    /// Shrunk by left, bottom, right, top.
+    Rect Inset(Vec4 by) const { return {min + Vec2(by.x, by.y), max - Vec2(by.z, by.w)}; }
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 point) const
     {

@@ -14,6 +14,7 @@ enum class CanvasSpace
 
 /// The root of a tree of interface objects, drawn parents first. On a screen canvas an object's world position is its
 /// screen position in pixels. A canvas inside another is laid out, faded and sorted on its own.
+/// A screen canvas sets its own object's pose: animate a child instead.
 class Canvas final : public UiComponent
 {
 public:
@@ -41,7 +42,8 @@ private:
     friend class Arranger;
 
     bool _stale = true;
-    bool _textChanged = false;
+    /// Objects have come or gone: it is laid out in this frame, whether or not anybody asks.
+    bool _due = true;
 };
 
 /// Fades or switches off everything on and below its object. What is faded to nothing takes no touches.

@@ -8,7 +8,7 @@ namespace cafe
 
 /// Something that the player operates. While it is held it shrinks to "PressedScale" and the image on its object shows
 /// the sprite's "_pressed" twin, or darkens. While it is not interactable that image shows "DisabledSprite", if there
-/// is one, and it pales.
+/// is one, and the control pales.
 class Control : public PointerTarget
 {
 public:
@@ -20,6 +20,9 @@ public:
     bool IsPressed() const { return _pressed && _interactable; }
     /// The image on its own object.
     Image& GetImage() const { return Object().Get<Image>(); }
+
+    /// What its image shows in place of `sprite` just now.
+    const Texture* Look(const Texture* sprite) const;
 
     float PressedScale = 0.95f;
     Ref<Texture> DisabledSprite;
@@ -82,9 +85,9 @@ public:
     Slider() { PressedScale = 1; }
 
     void Describe(Fields& fields) override;
-    bool WantsDrag(Vec2) const override { return HasHandle(); }
+    bool TakesTouches() const override { return static_cast<bool>(_handle); }
+    bool WantsDrag(Vec2) const override { return IsInteractable(); }
 
-    bool HasHandle() const { return static_cast<bool>(_handle); }
     float Value() const { return _value; }
     /// Clamps it to the range.
     void SetValue(float value);

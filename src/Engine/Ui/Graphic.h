@@ -13,7 +13,7 @@ class Graphic : public UiComponent
 public:
     void Describe(Fields& fields) override;
 
-    virtual void Paint(UiPainter& painter, const Area& area) = 0;
+    virtual void Paint(UiPainter& painter, const Rect& area) = 0;
     /// The size that it would like to have, given a width that it may not exceed.
     virtual Vec2 Measure(float widthLimit) = 0;
 

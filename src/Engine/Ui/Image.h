@@ -1,11 +1,10 @@
 #pragma once
 
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Ui/Graphic.h"
 
 namespace cafe
 {
-
-class Texture;
 
 enum class ImageFill
 {
@@ -20,7 +19,7 @@ class Image final : public Graphic
 {
 public:
     void Describe(Fields& fields) override;
-    void Paint(UiPainter& painter, const Area& area) override;
+    void Paint(UiPainter& painter, const Rect& area) override;
     Vec2 Measure(float widthLimit) override;
 
     const Ref<Texture>& Sprite() const { return _sprite; }

@@ -16,7 +16,7 @@ public:
     ~Label() override;
 
     void Describe(Fields& fields) override;
-    void Paint(UiPainter& painter, const Area& area) override;
+    void Paint(UiPainter& painter, const Rect& area) override;
     Vec2 Measure(float widthLimit) override;
 
     const std::string& Text() const;
@@ -48,12 +48,12 @@ protected:
 
 private:
     void Changed();
-    const TextBlock& Shape(Vec2 room);
+    const TextBlock& Shape(std::unique_ptr<TextBlock>& block, Vec2 room);
 
     mutable std::string _text;
     std::string _term;
     mutable bool _translated = false;
-    bool _measured = false;
+    /// Both are made on first use: the text as it fits the rectangle, and as it would like to be.
     std::unique_ptr<TextBlock> _shaped;
     std::unique_ptr<TextBlock> _natural;
 };

@@ -15,14 +15,14 @@ public:
         UiRect* rect;
         Vec2 size;
         float grow;
-        Area area{};
+        Rect area{};
     };
 
     void Describe(Fields& fields) override;
 
     /// The size of the children together, without the padding.
     virtual Vec2 Measure(std::span<const Slot> slots, float width) const = 0;
-    virtual void Distribute(std::span<Slot> slots, const Area& room) const = 0;
+    virtual void Distribute(std::span<Slot> slots, const Rect& room) const = 0;
     /// The width that every child is given, if the group decides that.
     virtual std::optional<float> ChildWidth(float) const { return {}; }
 
@@ -37,7 +37,7 @@ class LineLayout : public LayoutGroup
 public:
     void Describe(Fields& fields) override;
     Vec2 Measure(std::span<const Slot> slots, float width) const override;
-    void Distribute(std::span<Slot> slots, const Area& room) const override;
+    void Distribute(std::span<Slot> slots, const Rect& room) const override;
     std::optional<float> ChildWidth(float width) const override;
 
     float Spacing = 0;
@@ -71,7 +71,7 @@ class GridLayout final : public LayoutGroup
 public:
     void Describe(Fields& fields) override;
     Vec2 Measure(std::span<const Slot> slots, float width) const override;
-    void Distribute(std::span<Slot> slots, const Area& room) const override;
+    void Distribute(std::span<Slot> slots, const Rect& room) const override;
 
     Vec2 Cell{100};
     Vec2 Spacing;

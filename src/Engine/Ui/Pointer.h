@@ -32,8 +32,19 @@ class PointerTarget : public UiComponent
 {
 public:
     virtual void OnPointer(const PointerEvent& event) = 0;
+    virtual bool TakesTouches() const { return true; }
     virtual bool WantsDrag(Vec2 /*direction*/) const { return false; }
 };
+
+/// The event as a stream whose subscriptions also end with `listeners`, a member of the event's owner.
+template <class... Values> Stream<Values...> Removable(const Event<Values...>& event, Lifetime& listeners)
+{
+    return Stream<Values...>([stream = event.AsStream(), &listeners](Lifetime& lifetime, Handler<Values...> handler) {
+        // A stream that has outlived its event gives an ended subscription, and `listeners` is not touched.
+        const Subscription subscription = stream.Subscribe(lifetime, std::move(handler));
+        return subscription.IsActive() ? subscription.Until(listeners) : subscription;
+    });
+}
 
 /// Hands an object's pointer events to game code. It hears of drags when a slider or a scroll view shares its object.
 class PointerEvents final : public PointerTarget

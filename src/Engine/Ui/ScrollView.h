@@ -39,8 +39,9 @@ private:
     void EndDrag();
     Vec2 Axes() const { return {Horizontal, Vertical}; }
     /// The anchored positions at which the content shows no gap.
-    Area Limits() const;
+    Rect Limits() const;
     Vec2 InViewport(Vec2 screenPoint) const;
+    void DragTo(Vec2 screenPoint);
 
     Ref<UiRect> _content;
     Vec2 _velocity;

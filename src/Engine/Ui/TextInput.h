@@ -38,7 +38,6 @@ private:
     void Type(std::string_view typed);
     void Erase();
     void Show();
-    void ShowCaret();
 
     std::string _text;
     Ref<Label> _label;

@@ -1,30 +1,10 @@
 #pragma once
 
+#include "Engine/Graphics/Geometry.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace cafe
 {
-
-/// An upright rectangle.
-struct Area
-{
-    Vec2 min{};
-    Vec2 max{};
-
-    Vec2 Size() const { return max - min; }
-    /// (0, 0) is the lower left corner and (1, 1) the upper right.
-    Vec2 At(Vec2 share) const { return min + Size() * share; }
-    Vec2 Center() const { return At(Vec2(0.5f)); }
-    bool Contains(Vec2 point) const
-    {
-        return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
-    }
-    /// Shrunk by left, bottom, right, top.
-    Area Inset(Vec4 by) const { return {min + Vec2(by.x, by.y), max - Vec2(by.z, by.w)}; }
-    Area Overlap(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
-    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
-    bool operator==(const Area&) const = default;
-};
 
 /// A place in a rectangle: one of nine points, or a stretch along an edge, through the middle or over all of it.
 enum class Anchor
@@ -49,18 +29,20 @@ enum class Anchor
 
 /// The point that an anchor stands for, from (0, 0) at the lower left to (1, 1).
 Vec2 PointOf(Anchor anchor);
+/// The upright rectangle round one that has been moved, turned and scaled.
+Rect BoundsOf(const Rect& area, const Mat4& transform);
 
 /// Base of the interface's components. An object without a `UiRect` of its own covers the same area as its parent.
 class UiComponent : public Component
 {
 public:
     /// In the object's own space, laid out first if need be.
-    Area LocalArea() const;
+    Rect LocalArea() const;
     /// Where it is seen, in pixels.
-    Area ScreenArea() const;
+    Rect ScreenArea() const;
 
 protected:
-    /// Tells the canvas that it has to be laid out again.
+    /// The canvas is laid out again when a rectangle on it is next asked for.
     void InvalidateLayout() const;
 };
 
@@ -92,13 +74,13 @@ public:
 
     Vec2 Pivot() const { return _pivot.value_or(PointOf(_anchor)); }
     void SetPivot(Vec2 pivot);
-    Area Anchors() const;
+    Rect Anchors() const;
     void SetAnchors(Vec2 min, Vec2 max);
     void SetAnchor(Anchor anchor);
 
 protected:
-    void OnEnable() override { InvalidateLayout(); }
-    void OnDisable() override { InvalidateLayout(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     friend class Arranger;
@@ -117,8 +99,10 @@ private:
     float _grow = 0;
     bool _ignoreLayout = false;
 
-    Area _area;
+    Rect _area;
     Vec2 _origin;
+    /// The parent that `_origin` is a point of. Only ever compared.
+    const SceneObject* _placedIn = nullptr;
     /// The object's position as this last left it; any other means that somebody has moved the object.
     Vec2 _written;
 };
