@@ -74,7 +74,7 @@ public:
         EveryFrame(Phase::Animation).Subscribe(*this, [this] {
             Animators.ForEach([seconds = Time::Delta()](Animator& animator) { animator.Advance(seconds); });
         });
-        Graphics::Get().OnPose.Subscribe(*this, [this](const View* view) { PoseFor(*view); });
+        Graphics::Get().OnPose.Subscribe(*this, [this](const Viewpoint* view) { PoseFor(*view); });
         Graphics::Get().OnCollected.Subscribe(*this, [this] { PutToRest(); });
     }
 
@@ -83,7 +83,7 @@ public:
     AnimatorController Looping;
 
 private:
-    void PoseFor(const View& view)
+    void PoseFor(const Viewpoint& view)
     {
         Animators.ForEach([&](Animator& animator) {
             if (!view.Sees(animator.Object(), Reach))

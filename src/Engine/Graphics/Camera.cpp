@@ -58,10 +58,10 @@ Vec3 Camera::RayThrough(Vec2 pixel) const
     return Normalized(ScreenToWorld({pixel, 1}) - Object().Position());
 }
 
-View Camera::GetView() const
+Viewpoint Camera::GetView() const
 {
     const float vertical = glm::degrees(2 * std::atan(Vec2(ScreenSize()).y / 2 / FocalLength(FieldOfView)));
-    return View::Perspective(Object().Position(), Object().Rotation(), vertical, ScreenSize(), Near, Far);
+    return Viewpoint::Perspective(Object().Position(), Object().Rotation(), vertical, ScreenSize(), Near, Far);
 }
 
 void Camera::OnEnable()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Graphics/View.h"
+#include "Engine/Graphics/Viewpoint.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace cafe
@@ -21,7 +21,7 @@ public:
     Vec3 ScreenToWorld(Vec3 point) const;
     /// The unit direction of the ray from the camera's position through a pixel.
     Vec3 RayThrough(Vec2 pixel) const;
-    View GetView() const;
+    Viewpoint GetView() const;
 
     /// Vertical, on a 9:16 screen. A screen of another shape shows about as much of the world.
     float FieldOfView = 40;

@@ -21,7 +21,7 @@ Bounds ShadowOf(const Bounds& bounds, Vec3 rays)
 
 } // namespace
 
-void DrawList::Begin(const View& view, const Lighting& light, Color background)
+void DrawList::Begin(const Viewpoint& view, const Lighting& light, Color background)
 {
     _view = view;
     _light = light;

@@ -2,7 +2,7 @@
 
 #include "Engine/Graphics/SpriteBatch.h"
 #include "Engine/Graphics/Surroundings.h"
-#include "Engine/Graphics/View.h"
+#include "Engine/Graphics/Viewpoint.h"
 
 namespace cafe
 {
@@ -28,11 +28,11 @@ class DrawList
 {
 public:
     /// Empties the list for a new picture.
-    void Begin(const View& view, const Lighting& light, Color background);
+    void Begin(const Viewpoint& view, const Lighting& light, Color background);
     /// Leaves out a mesh that cannot show in the picture.
     void Add(const MeshRenderer& renderer, std::span<const Ref<SceneObject>> bones = {}, float blend = 0);
 
-    const View& GetView() const { return _view; }
+    const Viewpoint& GetView() const { return _view; }
     const Lighting& Light() const { return _light; }
     Color Background() const { return _background; }
     std::span<const MeshDraw> Meshes() const { return _meshes; }
@@ -44,7 +44,7 @@ public:
     Vec4 SeeThrough;
 
 private:
-    View _view;
+    Viewpoint _view;
     Lighting _light;
     Color _background;
     std::vector<MeshDraw> _meshes;

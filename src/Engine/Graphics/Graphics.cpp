@@ -25,7 +25,7 @@ void Graphics::CollectScreen(DrawList& list)
         });
         return Collect(list);
     }
-    View blind;
+    Viewpoint blind;
     blind.size = glm::max(Engine::Current().ScreenSize.Value(), 1);
     blind.frustum = Frustum::Empty();
     list.Begin(blind, {}, EmptyBackground);

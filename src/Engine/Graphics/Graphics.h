@@ -22,8 +22,8 @@ public:
     /// Fills a list that has been begun with what is in its view.
     void Collect(DrawList& list);
 
-    /// Raised first for every picture, the screen's and each live preview's: the moment to pose what `View::Sees`.
-    Event<const View*> OnPose;
+    /// Raised first for every picture, the screen's and each live preview's: the moment to pose what `Viewpoint::Sees`.
+    Event<const Viewpoint*> OnPose;
     /// Raised next, for whatever is not a `Renderable` to add itself. Screen-space things belong only in a view
     /// without a `subject`.
     Event<DrawList*> OnCollect;

@@ -31,7 +31,7 @@ void FindShownMeshes(const SceneObject& object, std::vector<const MeshRenderer*>
 }
 
 /// The view that the meshes' vertices just fit into.
-View FittedView(std::span<const MeshRenderer* const> renderers, Quat rotation, glm::ivec2 size)
+Viewpoint FittedView(std::span<const MeshRenderer* const> renderers, Quat rotation, glm::ivec2 size)
 {
     std::optional<Bounds> seen;
     for (const MeshRenderer* renderer : renderers)
@@ -45,8 +45,8 @@ View FittedView(std::span<const MeshRenderer* const> renderers, Quat rotation, g
     const auto [center, extents] = seen.value_or(Bounds{{}, Vec3(1)});
     const float halfHeight = std::max(extents.y, extents.x * Vec2(size).y / Vec2(size).x) * ModelMargin;
     const float distance = halfHeight / std::tan(glm::radians(ModelFieldOfView) / 2) + extents.z / 2;
-    return View::Perspective(rotation * (center - Axis::Forward * distance), rotation, ModelFieldOfView, size, Near,
-                             Far);
+    return Viewpoint::Perspective(rotation * (center - Axis::Forward * distance), rotation, ModelFieldOfView, size,
+                                  Near, Far);
 }
 
 void PaintModel(DrawList& list, const SceneObject* model, const ModelPictureSettings& settings)
@@ -55,7 +55,7 @@ void PaintModel(DrawList& list, const SceneObject* model, const ModelPictureSett
     if (model)
         FindShownMeshes(*model, renderers);
     const Quat rotation = (model ? model->Rotation() : Quat()) * LookRotation(settings.direction);
-    View view = FittedView(renderers, rotation, settings.size);
+    Viewpoint view = FittedView(renderers, rotation, settings.size);
     view.subject = model;
     list.Begin(view, StudioLight(rotation), settings.background);
     for (const MeshRenderer* renderer : renderers)
@@ -100,7 +100,7 @@ void PreviewCamera::Describe(Fields& fields)
 Texture& PreviewCamera::Picture()
 {
     const auto paint = [this](DrawList& list) {
-        View view = View::Perspective(Object().Position(), Object().Rotation(), FieldOfView, Size, Near, Far);
+        Viewpoint view = Viewpoint::Perspective(Object().Position(), Object().Rotation(), FieldOfView, Size, Near, Far);
         view.subject = Subject.Get();
         list.Begin(view, StudioLight(view.rotation), Color().WithAlpha(0));
         if (Subject && IsRunning())

@@ -13,7 +13,7 @@ SpriteStyle StyleOf(const Ref<Texture>& sprite, Color color, const PropertyBlock
     return {.texture = sprite.Get(), .color = color, .hue = properties.GetFloat(hue)};
 }
 
-bool IsInPicture(const Renderable& renderable, const View& view)
+bool IsInPicture(const Renderable& renderable, const Viewpoint& view)
 {
     const SceneObject& object = renderable.Object();
     return view.frustum.Touches(renderable.LocalBounds().Transformed(object.WorldMatrix())) && view.Includes(object);

@@ -57,7 +57,7 @@ private:
     void Collect(DrawList& list)
     {
         const double now = Time::Now();
-        const View& view = list.GetView();
+        const Viewpoint& view = list.GetView();
         std::erase_if(_particles, [now](const Particle& particle) {
             return now - particle.birth >= particle.life || !particle.scene;
         });
@@ -73,7 +73,7 @@ private:
     }
 
     /// Emits what has fallen due since the emitter was last in a picture, and would still be alive.
-    void CatchUp(ParticleSystem& emitter, const View& view, double now)
+    void CatchUp(ParticleSystem& emitter, const Viewpoint& view, double now)
     {
         const double played = now - emitter._startTime;
         const auto dueBy = [&emitter](double seconds) {
@@ -92,7 +92,7 @@ private:
         emitter._playing = emitter.IsPlaying();
     }
 
-    Particle Emit(const ParticleSystem& emitter, const View& view, double birth)
+    Particle Emit(const ParticleSystem& emitter, const Viewpoint& view, double birth)
     {
         const SceneObject& object = emitter.Object();
         const float scale = EffectScale(object);

@@ -98,7 +98,7 @@ Vec3 Linear(Color color)
 }
 
 /// A projection along the sun's rays that just holds the ground in view and what stands on it.
-Mat4 FitSun(const View& view, Vec3 rays)
+Mat4 FitSun(const Viewpoint& view, Vec3 rays)
 {
     const Quat toSunSpace = glm::conjugate(LookRotation(rays, view.rotation * Axis::Right));
     const Mat4 clipToWorld = glm::inverse(view.worldToClip);

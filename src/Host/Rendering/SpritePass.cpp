@@ -50,7 +50,7 @@ void main()
 /// Markers are drawn this far above where they are, which clears floors and rugs.
 constexpr float FloorLift = 0.045f;
 
-Mat4 ToClip(SpriteSpace space, const View& view)
+Mat4 ToClip(SpriteSpace space, const Viewpoint& view)
 {
     if (space == SpriteSpace::Floor)
         return glm::translate(view.worldToClip, Axis::Up * FloorLift);

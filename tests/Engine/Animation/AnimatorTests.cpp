@@ -33,7 +33,7 @@ protected:
         Lifetime drawing;
         Graphics::Get().OnCollect.Subscribe(drawing, [&] { position = animator.Object().FindBelow(node)->Position(); });
         DrawList list;
-        list.Begin(View::Perspective({0, 1, -10}, {}, 40, {540, 960}, 1, 100), {}, {});
+        list.Begin(Viewpoint::Perspective({0, 1, -10}, {}, 40, {540, 960}, 1, 100), {}, {});
         Graphics::Get().Collect(list);
         return position;
     }

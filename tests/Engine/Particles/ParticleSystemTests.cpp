@@ -14,7 +14,7 @@ protected:
     static std::size_t DrawnParticles()
     {
         DrawList list;
-        list.Begin(View::Perspective({0, 1, -10}, {}, 40, {540, 960}, 1, 100), {}, {});
+        list.Begin(Viewpoint::Perspective({0, 1, -10}, {}, 40, {540, 960}, 1, 100), {}, {});
         Graphics::Get().Collect(list);
         std::size_t count = 0;
         for (const SpriteBatch::Group& group : list.Sprites.Groups())

@@ -25,9 +25,10 @@ private:
 };
 
 /// Where one picture is seen from.
-struct View
+struct Viewpoint
 {
-    static View Perspective(Vec3 position, Quat rotation, float fieldOfView, glm::ivec2 size, float near, float far);
+    static Viewpoint Perspective(Vec3 position, Quat rotation, float fieldOfView, glm::ivec2 size, float near,
+                                 float far);
 
     /// Whether something within `radius` of the object may be in the picture: for skipping work on what is not.
     bool Sees(const SceneObject& object, float radius) const;

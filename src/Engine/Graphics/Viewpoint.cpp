@@ -1,4 +1,4 @@
-#include "Engine/Graphics/View.h"
+#include "Engine/Graphics/Viewpoint.h"
 
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Graphics/Previews.h"
@@ -30,7 +30,8 @@ bool Frustum::Touches(const Bounds& bounds) const
     });
 }
 
-View View::Perspective(Vec3 position, Quat rotation, float fieldOfView, glm::ivec2 size, float near, float far)
+Viewpoint Viewpoint::Perspective(Vec3 position, Quat rotation, float fieldOfView, glm::ivec2 size, float near,
+                                 float far)
 {
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     const Mat4 worldToClip = glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, near, far) *
@@ -38,12 +39,12 @@ View View::Perspective(Vec3 position, Quat rotation, float fieldOfView, glm::ive
     return {position, rotation, worldToClip, Frustum(worldToClip), size};
 }
 
-bool View::Sees(const SceneObject& object, float radius) const
+bool Viewpoint::Sees(const SceneObject& object, float radius) const
 {
     return frustum.Touches({object.Position(), Vec3(radius)}) && Includes(object);
 }
 
-bool View::Includes(const SceneObject& object) const
+bool Viewpoint::Includes(const SceneObject& object) const
 {
     if (subject)
         return object.IsInside(*subject);
