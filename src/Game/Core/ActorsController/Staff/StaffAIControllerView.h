@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Game/Common/View.h"
+
+namespace cafe
+{
+
+class StaffAIControllerView final : public ViewComponent
+{
+public:
+    /// Asks for one ordinary waiter.
+    static inline Event<> OnWaiterHaired;
+};
+
+} // namespace cafe

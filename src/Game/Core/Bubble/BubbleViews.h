@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Game/Common/View.h"
+#include "Game/Core/Bubble/BubbleData.h"
+
+namespace cafe
+{
+
+class Collider;
+class IOrder;
+class ProductDatabase;
+class ProductOrderUI;
+class Label;
+
+class IBubbleView : public virtual IView
+{
+public:
+    /// The zone in which the hero sees the bubble. Null for one that shows only when it is told to.
+    virtual Collider* BubbleTrigger() const = 0;
+    virtual void ShowBubble() = 0;
+    virtual void HideBubble() = 0;
+    /// A payload of another kind than the view's is ignored.
+    virtual void UpdateData(const IBubbleData& bubbleData) = 0;
+};
+
+/// Grows `_bubble` out of nothing and shrinks it away again.
+class ABaseBubbleView : public ViewComponent, public virtual IBubbleView
+{
+public:
+    void Describe(Fields& fields) override;
+
+    Collider* BubbleTrigger() const override { return _bubbleTrigger.Get(); }
+    void ShowBubble() override;
+    void HideBubble() override;
+
+protected:
+    void OnStart() override;
+    /// Shows it at full size, without growing.
+    void ShowAtOnce();
+
+    Ref<SceneObject> _bubble;
+
+private:
+    Ref<Collider> _bubbleTrigger;
+    Tween _animation;
+};
+
+/// A spoken line, which goes away by itself.
+class ClientBubbleView final : public ABaseBubbleView
+{
+public:
+    void Describe(Fields& fields) override;
+
+    void ShowBubble() override;
+    void UpdateData(const IBubbleData& bubbleData) override;
+
+private:
+    Ref<Label> _bubbleText;
+    float _bubbleShowDuration = 5;
+};
+
+/// A table's order. Each change flashes up: the products still wanted, a tick or a cross.
+class WantBubbleView final : public ABaseBubbleView
+{
+public:
+    void Describe(Fields& fields) override;
+
+    void HideBubble() override;
+    void UpdateData(const IBubbleData& bubbleData) override;
+
+private:
+    void BuildRows(const IOrder& order);
+    Task<> Flash(Ref<SceneObject> object);
+
+    Ref<SceneObject> _content;
+    Ref<SceneObject> _complete;
+    Ref<SceneObject> _cancel;
+    Ref<ProductOrderUI> _prefabUIInfo;
+    Ref<ProductDatabase> _productDatabase;
+};
+
+class TrashCanBubbleView final : public ABaseBubbleView
+{
+public:
+    void UpdateData(const IBubbleData&) override {}
+};
+
+} // namespace cafe

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Engine/Engine.h"
+
+namespace cafe
+{
+
+class Camera;
+class UnlockObjectHander;
+
+/// The arrow that leads the hero to the next thing to do. The unlock sequencer makes it.
+class PointerBrain final : public Component
+{
+public:
+    static inline Event<Vec3> OnSetTarget;
+    static inline Event<> OnRemoveTarget;
+    /// Points back at what the sequencer offered last.
+    static inline Event<> ForceUnlockTarget;
+    static inline Event<bool> SetTutorState;
+
+    void Configure(SceneObject& player, Ref<Camera> camera, UnlockObjectHander& sequencer);
+
+    /// While the tutorial steers the arrow, the sequencer leaves it alone.
+    bool IsTutor() const { return _isTutor; }
+    /// Zero when there is no target.
+    Vec3 TargetPosition() const { return _targetPosition; }
+
+private:
+    Ref<SceneObject> _playerTransform;
+    Ref<Camera> _camera;
+    Ref<UnlockObjectHander> _sequencer;
+    Vec3 _targetPosition;
+    bool _isTutor = false;
+};
+
+} // namespace cafe
