@@ -15,6 +15,8 @@ constexpr std::uint64_t Seed = 1;
 constexpr float PopShare = 0.12f;
 /// Emitters further than this outside the picture emit nothing.
 constexpr float Reach = 5;
+/// Turning by this from one particle to the next spreads any number of them evenly round the emitter.
+constexpr float GoldenAngle = 137.5f;
 constexpr float LeastDrag = 0.01f;
 
 /// All is settled at birth and the rest is a function of age, so a picture is the same however seldom one is drawn.
@@ -96,7 +98,8 @@ private:
     {
         const SceneObject& object = emitter.Object();
         const float scale = EffectScale(object);
-        const Vec3 direction = object.Rotation() * FromEuler({Within(emitter.Lean), Within({0, 360}), 0}) * Axis::Up;
+        _heading = std::fmod(_heading + GoldenAngle, 360.0f);
+        const Vec3 direction = object.Rotation() * FromEuler({Within(emitter.Lean), _heading, 0}) * Axis::Up;
         return {.scene = object.GetScene(),
                 .subject = view.subject,
                 .picture = emitter.Picture.Get(),
@@ -141,6 +144,7 @@ private:
 
     std::vector<Particle> _particles;
     RandomSource _random{Seed};
+    float _heading = 0;
 };
 
 REGISTER_TYPE(ParticleSystem);
