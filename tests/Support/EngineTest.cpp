@@ -17,12 +17,12 @@ EngineTest::~EngineTest()
     EXPECT_THAT(_faults, testing::IsEmpty());
 }
 
-void EngineTest::Restart()
+void EngineTest::Restart(std::uint64_t seed)
 {
     const auto assets = FindAssetFolder();
-    _engine.emplace(
-        EngineSettings{.dataFolder = _folder / "data",
-                       .assetFolders = {_folder / "assets", assets.parent_path() / "tests/assets", assets}});
+    _engine.emplace(EngineSettings{.dataFolder = _folder / "data",
+                                   .assetFolders = {_folder / "assets", assets.parent_path() / "tests/assets", assets},
+                                   .seed = seed});
     _engine->GetLog().OnLine.Subscribe(_listening, [this](LogLevel level, std::string_view text) {
         (level == LogLevel::Fault ? _faults : _lines).emplace_back(text);
     });

@@ -19,7 +19,7 @@ protected:
     ~EngineTest() override;
 
     /// Ends the run and starts another on the same data folder.
-    void Restart();
+    void Restart(std::uint64_t seed = 1);
 
     void RunFrames(int count);
     void RunFor(float seconds);

@@ -1,0 +1,53 @@
+#include "Driver/Driver.h"
+#include "Driver/Shot.h"
+#include "Game/Start.h"
+#include "Host/Launch.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <iostream>
+
+namespace cafe
+{
+namespace
+{
+
+void Drive(const LaunchOptions& options, bool render)
+{
+    EngineSettings settings = options.engine;
+    const std::filesystem::path assets = FindAssetFolder();
+    settings.assetFolders = {assets.parent_path() / "tests/assets", assets};
+    Engine engine(std::move(settings));
+    ProvideCloud(options);
+    if (render)
+        Engine::Provide<OffscreenRenderer>(std::make_unique<OffscreenRenderer>());
+
+    StartGame(options.scene);
+    Driver& driver = Driver::Get();
+    driver.RunFrames();
+
+    // A reader that has gone away is a quit too, not a kill.
+    std::signal(SIGPIPE, SIG_IGN);
+    for (std::string line; engine.IsPlaying() && std::cout && std::getline(std::cin, line);)
+        std::cout << driver.Execute(line).Dump() << std::endl;
+    engine.Quit();
+}
+
+} // namespace
+} // namespace cafe
+
+int main(int argc, char** argv)
+{
+    CLI::App app("Plays the cafe game on a simulated clock: a command a line in, a line of JSON out.", "cafe-driver");
+    app.footer("Commands: wait S | touch down|move|up X Y [FINGER] | type TEXT | key backspace|enter | tap NAME |\n"
+               "  walk NAME | autoplay N [S] | monkey S | focus on|off | network on|off | shot FILE | state | quit");
+    cafe::LaunchOptions options;
+    bool render = false;
+    cafe::AddLaunchOptions(app, options);
+    app.get_option("--data-dir")->required();
+    app.add_option("--seed", options.engine.seed, "The same seed and commands give the same game");
+    app.add_flag("--render", render, "Make a renderer, for shot");
+    CLI11_PARSE(app, argc, argv);
+    return cafe::ExitCodeOf([&] { cafe::Drive(options, render); });
+}
