@@ -115,7 +115,8 @@ private:
     std::shared_ptr<Asset> Load(std::string_view path)
     {
         const auto [file, part] = SplitPart(path);
-        if (ExtensionOf(file).empty())
+        // A JSON file with a "type" is one asset, which may have parts; any other holds several.
+        if (ExtensionOf(file).empty() && (part.empty() || !Document(file).Find("type")))
             return LoadDescribed(path);
         if (part.empty())
             return Import(file);
