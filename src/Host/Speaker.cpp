@@ -6,6 +6,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace cafe
 {
@@ -16,6 +18,19 @@ constexpr float LongestKeptClip = 5;
 /// Together nearly a second of stereo, which outlasts the loading of a level.
 constexpr int StreamChunks = 10;
 constexpr std::size_t ChunkSamples = 8192;
+
+/// Where there is no sound card, the system's libraries fill the terminal with their search for one.
+ALCdevice* OpenDefaultDeviceQuietly()
+{
+    const int terminal = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ::dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    ::dup2(terminal, STDERR_FILENO);
+    ::close(nowhere);
+    ::close(terminal);
+    return device;
+}
 
 } // namespace
 
@@ -152,7 +167,7 @@ private:
 
 std::unique_ptr<Speaker> Speaker::Open()
 {
-    auto device = Device::Of(alcOpenDevice(nullptr), nullptr);
+    auto device = Device::Of(OpenDefaultDeviceQuietly(), nullptr);
     return std::unique_ptr<Speaker>(device ? new Speaker(std::move(device)) : nullptr);
 }
 
