@@ -66,6 +66,7 @@ private:
 
     bool IsWalking() const { return _underWay && !_stopped; }
     bool Locate();
+    void Forget();
     void Stand();
     void Advance(float seconds, std::span<const Neighbour> crowd);
     void Walk(float seconds, std::span<const Neighbour> crowd);

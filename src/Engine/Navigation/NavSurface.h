@@ -42,7 +42,7 @@ protected:
     void OnCreate() override;
 
 private:
-    friend class NavAgent;
+    friend class Route;
 
     std::shared_ptr<NavMesh> _mesh;
 };

@@ -70,7 +70,6 @@ private:
     {
         std::uint32_t serial = 0; ///< Orders colliders by when they were enabled; zero while disabled.
         Shape shape;
-        Bounds bounds;
         btDbvtNode* leaf = nullptr; ///< Of a fixture only.
         bool isHeard = false;
     };

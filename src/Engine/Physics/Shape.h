@@ -1,24 +1,11 @@
 #pragma once
 
-#include "Engine/Core/Math.h"
+#include "Engine/Graphics/Geometry.h"
 
 #include <optional>
 
 namespace cafe
 {
-
-/// A box along the world's axes.
-struct Bounds
-{
-    Vec3 min;
-    Vec3 max;
-
-    bool Overlaps(const Bounds& other) const
-    {
-        return min.x <= other.max.x && max.x >= other.min.x && min.z <= other.max.z && max.z >= other.min.z &&
-               min.y <= other.max.y && max.y >= other.min.y;
-    }
-};
 
 /// What a collider fills, in world space: everything within `radius` of a turned box, its core. A box has no radius,
 /// a sphere's core is a point and a capsule's is a line.
