@@ -13,7 +13,7 @@ public:
 };
 
 /// Base of the components that are views: their place is their own object.
-class ViewComponent : public Component, public virtual IView
+class View : public Component, public virtual IView
 {
 public:
     SceneObject& ViewTransform() const override { return Object(); }

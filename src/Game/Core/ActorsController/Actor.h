@@ -19,7 +19,7 @@ public:
     virtual void Init(IActorView& view) = 0;
 };
 
-class ABaseActorView : public ViewComponent, public virtual IActorView
+class ABaseActorView : public View, public virtual IActorView
 {
 };
 

@@ -24,7 +24,7 @@ public:
 };
 
 /// Grows `_bubble` out of nothing and shrinks it away again.
-class ABaseBubbleView : public ViewComponent, public virtual IBubbleView
+class ABaseBubbleView : public View, public virtual IBubbleView
 {
 public:
     void Describe(Fields& fields) override;

@@ -24,7 +24,7 @@ class IAreaResponsibilityBaseViewController : public virtual IView
 {
 };
 
-class AreaResponsibilityBaseViewController : public ViewComponent, public virtual IAreaResponsibilityBaseViewController
+class AreaResponsibilityBaseViewController : public View, public virtual IAreaResponsibilityBaseViewController
 {
 };
 

@@ -6,7 +6,7 @@
 namespace cafe
 {
 
-class ProductView final : public ViewComponent
+class ProductView final : public View
 {
 };
 

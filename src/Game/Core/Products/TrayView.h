@@ -30,7 +30,7 @@ private:
 };
 
 /// The points on which a carrier stacks products. Author them all in the reserve: the tray takes what it needs.
-class TrayView final : public ViewComponent
+class TrayView final : public View
 {
 public:
     void Describe(Fields& fields) override;

@@ -5,7 +5,7 @@
 namespace cafe
 {
 
-class StaffAIControllerView final : public ViewComponent
+class StaffAIControllerView final : public View
 {
 public:
     /// Asks for one ordinary waiter.

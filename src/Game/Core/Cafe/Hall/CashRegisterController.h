@@ -7,7 +7,7 @@
 namespace cafe
 {
 
-class CashRegisterView final : public ViewComponent
+class CashRegisterView final : public View
 {
 public:
     void Describe(Fields& fields) override;

@@ -22,7 +22,7 @@ public:
     virtual void Show() = 0;
 };
 
-class UnlockTrigger final : public ViewComponent, public virtual IUnlockTrigger
+class UnlockTrigger final : public View, public virtual IUnlockTrigger
 {
 public:
     void Describe(Fields& fields) override;
@@ -58,7 +58,7 @@ public:
 };
 
 /// Base of the views of tables, plots, pens, machines and blocked zones.
-class BaseUnlockableView : public ViewComponent, public virtual IUnlockableView
+class BaseUnlockableView : public View, public virtual IUnlockableView
 {
 public:
     void Describe(Fields& fields) override;
