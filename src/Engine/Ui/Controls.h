@@ -8,7 +8,7 @@ namespace cafe
 
 /// Something that the player operates. While it is held it shrinks to "PressedScale" and the image on its object shows
 /// the sprite's "_pressed" twin, or darkens. While it is not interactable that image shows "DisabledSprite", if there
-/// is one, and the control pales.
+/// is one, and the control greys.
 class Control : public PointerTarget
 {
 public:

@@ -16,6 +16,8 @@ namespace
 
 /// The typeface is thin for a small screen, so every glyph is fattened by this share of an em.
 constexpr float Weight = 0.016f;
+/// A dark outline eats into the letters, so they take back this share of it.
+constexpr float OutlineGivenBack = 0.16f;
 
 } // namespace
 
@@ -132,7 +134,7 @@ void Label::Paint(UiPainter& painter, const Rect& area)
         paintLayer(Outline, Shadow, behind);
     if (Outline > 0)
         paintLayer(Outline, 0, behind);
-    paintLayer(0, 0, [&](const StyledCharacter& character) {
+    paintLayer(Outline * OutlineGivenBack, 0, [&](const StyledCharacter& character) {
         const auto& own = character.color;
         return painter.Tinted(own ? own->WithAlpha(own->a * GetColor().a) : GetColor());
     });

@@ -10,7 +10,7 @@ namespace cafe
 namespace
 {
 
-constexpr Color DisabledTint{0.92f, 0.92f, 0.92f, 0.75f};
+constexpr Color DisabledTint{0.84f, 0.82f, 0.8f, 1};
 /// No canvas in the world reaches farther from its object, in metres.
 constexpr float WorldReach = 4;
 /// A label sticks out of its rectangle a little, in pixels.
