@@ -66,6 +66,8 @@ private:
         if (!_previewTarget || _previewTarget->Size() != preview.Size())
             _previewTarget.emplace(preview.Size());
         Draw(_previewList, *_previewTarget, gl::MakeFramebuffer(canvas));
+        glBindTexture(GL_TEXTURE_2D, canvas);
+        glGenerateMipmap(GL_TEXTURE_2D);
     }
 
     void Draw(const DrawList& list, const gl::SmoothTarget& smooth, GLuint framebuffer)

@@ -12,10 +12,10 @@ struct Lighting
     void Describe(Fields& fields);
 
     /// The way the rays travel.
-    Vec3 Direction{0.62f, -1, 0.18f};
-    Color Sun{0.80f, 0.74f, 0.60f};
-    Color Sky{0.74f, 0.77f, 0.86f};
-    Color Ground{0.72f, 0.65f, 0.62f};
+    Vec3 Direction{-0.55f, -1, 0.6f};
+    Color Sun{0.90f, 0.84f, 0.70f};
+    Color Sky{0.69f, 0.72f, 0.82f};
+    Color Ground{0.80f, 0.72f, 0.66f};
 };
 
 /// Gives a scene another light than the default. Its fields are those of `Lighting`; the youngest one counts.

@@ -39,6 +39,14 @@ Mat4 Blended(const Mat4* bones, const VertexSkin& skin)
     return matrix;
 }
 
+/// The hull stands back from the eye, so that it shows round the silhouette and not in every crease.
+Vec3 OnHull(Vec3 position, Vec3 normal, float width, Vec3 eye)
+{
+    constexpr float Setback = 0.15f;
+    const Vec3 swollen = position + normal * width;
+    return swollen + glm::normalize(swollen - eye) * Setback;
+}
+
 /// Seen along whichever of the world's axes the surface faces most.
 Vec2 WorldUv(Vec3 position, Vec3 normal)
 {
@@ -86,8 +94,9 @@ void MeshBatcher::ListItems(const DrawList& list)
     {
         const MeshRenderer& renderer = *draw.renderer;
         const Texture* texture = renderer.Material ? renderer.Material->MainTexture.Get() : nullptr;
-        const bool windowed = MayHideSphere(draw, list);
-        add(draw, {texture, ColorOf(renderer).a < 1, windowed}, false);
+        const bool translucent = ColorOf(renderer).a < 1;
+        const bool windowed = !translucent && MayHideSphere(draw, list);
+        add(draw, {texture, translucent, windowed}, false);
         if (draw.visible && renderer.OutlinedBy && renderer.OutlinedBy->IsRunning())
             add(draw, {nullptr, false, windowed}, true);
     }
@@ -104,7 +113,6 @@ void MeshBatcher::AddVertices(const Item& item, const DrawList& list)
     const Mat4* matrices = list.MatricesOf(draw);
 
     const std::vector<Vec3>& normals = item.isHull ? mesh.HullNormals() : mesh.Normals;
-    const float swelling = item.isHull ? renderer.OutlinedBy->Width : 0;
     const Rgba tint = ToRgba(item.isHull ? renderer.OutlinedBy->Color : ColorOf(renderer));
     const bool vertexColors = !item.isHull && !mesh.Colors.empty();
     const bool tinted = tint != Rgba(255);
@@ -127,7 +135,8 @@ void MeshBatcher::AddVertices(const Item& item, const DrawList& list)
 
         Vec3 normal = normals.empty() ? Axis::Up : Vec3(matrix * Vec4(normals[i], 0));
         normal /= std::sqrt(std::max(glm::dot(normal, normal), 1e-20f));
-        vertex.position += normal * swelling;
+        if (item.isHull)
+            vertex.position = OnHull(vertex.position, normal, renderer.OutlinedBy->Width, list.GetView().position);
         vertex.normal = glm::i8vec4(normal * float(Unit), lighting);
         vertex.color = vertexColors ? mesh.Colors[i] : tint;
         if (vertexColors && tinted)

@@ -71,24 +71,24 @@ in vec3 vPosition;
 out vec4 result;
 
 const vec2 Blur = vec2(0.95, 0.4) / SHADOW_MAP_SIZE;
+const float BodyRadius = 0.3;
 const float CarriedReach = 0.95;
 
 float SunAt(float x, float y) { return texture(shadowMap, vInShadowMap + vec3(x, y, 0.0)); }
 
 void main()
 {
-#ifdef WINDOWED
-    // The window spares what the hero carries, and fades out in a fine stipple.
-    vec3 offset = vPosition - sphere.xyz;
-    float fromAxis = length(offset - sphereToEye * dot(offset, sphereToEye)) / sphere.w;
-    float stipple = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403)));
-    if (dot(offset.xz, normalize(sphereToEye.xz)) > 0.3 && length(offset.xz) > CarriedReach && fromAxis < 0.85 + 0.15 * stipple)
-        discard;
-#endif
     float sun = SunAt(Blur.x, Blur.y) + SunAt(-Blur.y, Blur.x) + SunAt(-Blur.x, -Blur.y) + SunAt(Blur.y, -Blur.x);
     result = vec4(mix(vShaded.rgb, vSunned, sun / 4.0), vShaded.a);
 #ifdef TEXTURED
     result *= texture(picture, vUv);
+#endif
+#ifdef WINDOWED
+    // The window spares what is beside or behind the hero, and what the hero carries.
+    vec3 offset = vPosition - sphere.xyz;
+    float fromAxis = length(offset - sphereToEye * dot(offset, sphereToEye)) / sphere.w;
+    if (dot(offset.xz, normalize(sphereToEye.xz)) > BodyRadius && length(offset.xz) > CarriedReach && vPosition.y > 0.1)
+        result.a = smoothstep(0.85, 1.0, fromAxis);
 #endif
 })";
 
@@ -121,6 +121,13 @@ Mat4 FitSun(const Viewpoint& view, Vec3 rays)
     const Vec3 min = center - extents;
     const Vec3 max = center + extents;
     return glm::orthoLH_NO(min.x, max.x, min.y, max.y, min.z, max.z) * glm::mat4_cast(toSunSpace);
+}
+
+/// Makes a pixel's alpha say how many of its samples are drawn: a soft edge that needs no sorting.
+void SetAlphaIsCoverage(bool on)
+{
+    (on ? glEnable : glDisable)(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, !on);
 }
 
 gl::Texture MakeShadowMap()
@@ -157,10 +164,10 @@ void MeshPass::Prepare(const DrawList& list)
 void MeshPass::DrawShadowMap()
 {
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowTarget);
-    // The outermost pixels stay clear, so that everything beyond the map is in the sun.
     glViewport(0, 0, ShadowMapSize, ShadowMapSize);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    // The outermost pixels stay clear, so that everything beyond the map is in the sun.
     glScissor(1, 1, ShadowMapSize - 2, ShadowMapSize - 2);
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
@@ -199,8 +206,10 @@ void MeshPass::Draw(const DrawList& list)
             glBindTexture(GL_TEXTURE_2D, _textures.Tiling(*state.texture));
         (state.translucent ? glEnable : glDisable)(GL_BLEND);
         glDepthMask(!state.translucent);
+        SetAlphaIsCoverage(state.windowed);
         _stream.Draw(firstIndex, indexCount);
     }
+    SetAlphaIsCoverage(false);
 }
 
 const gl::Program& MeshPass::ProgramFor(const MeshBatcher::State& state)

@@ -154,7 +154,7 @@ TextureStore::Copy& TextureStore::CopyOf(const Texture& texture, GLint wrap)
     if (found == _copies.end())
     {
         const glm::ivec2 size = texture.Size();
-        const int levels = texture.GetPainter() ? 1 : std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
+        const int levels = texture.IsLive() ? 1 : std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
         found =
             _copies.emplace(std::pair(texture.Id(), wrap), Copy{gl::MakeTexture(size, levels, GL_RGBA8, wrap)}).first;
         if (!texture.GetPainter())
