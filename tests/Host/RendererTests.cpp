@@ -1,5 +1,6 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Graphics.h"
+#include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Graphics/Outline.h"
 #include "Engine/Graphics/Previews.h"
 #include "Engine/Graphics/SpriteRenderer.h"
@@ -103,6 +104,36 @@ TEST_F(RendererTest, MarkersLieOnTheGroundUnderMeshesAndTakeTheirOwnHue)
     marker.Properties.SetFloat(PropertyBlock::IdOf("_Hue"), 1.0f / 3);
     Draw();
     EXPECT_THAT(ColorAt({1.5f, 0, 1.5f}), IsNear(Green, 3));
+}
+
+TEST_F(RendererTest, ASpriteShapeTakesAHueForItsEdgeAlone)
+{
+    auto& shape = *LoadObjects(R"([{"components": {"SpriteShapeRenderer": {"Points": [[-2, 0], [0, 5], [2, 0]],
+        "FillSprite": "textures/ui/white.png", "EdgeSprite": "textures/ui/white.png", "EdgeWidth": 0.8,
+        "Color": "#ff0000"}}}])")
+                       .Find<SpriteShapeRenderer>();
+    shape.Properties[SpriteShapeRenderer::EdgeSlot].SetFloat(PropertyBlock::IdOf("_Hue"), 2.0f / 3);
+    Draw();
+    EXPECT_EQ(ColorAt({0, 2, 0}), Red);
+    EXPECT_THAT(ColorAt({0, 0, 0}), IsNear(Blue, 3));
+}
+
+TEST_F(RendererTest, ASkinnedMeshFollowsItsBlendShapeAndItsBones)
+{
+    auto& box = AddBox("[1, 0, 1]", "#ff0000").Get<BoxRenderer>();
+    box.SetEnabled(false);
+    box.Mesh->Skin.assign(4, {{0, 1, 0, 0}, {0.5f, 0.5f, 0, 0}});
+    box.Mesh->BindPoses.assign(2, Mat4(1));
+    box.Mesh->BlendShape.assign(4, {0, 0, 4});
+    auto& skinned = box.Object().Add<SkinnedMeshRenderer>();
+    skinned.Mesh = box.Mesh;
+    skinned.Material = box.Material;
+    skinned.Bones = {SceneObject::Create("Still"), SceneObject::Create("Moved")};
+    skinned.Bones[1]->SetPosition({4, 0, 0});
+    skinned.BlendShapeWeight = 50;
+    Draw();
+    EXPECT_EQ(ColorAt({2, 0, 2}), Red);
+    EXPECT_EQ(ColorAt({0, 0, 0}), Black);
 }
 
 TEST_F(RendererTest, AnOutlineSurroundsItsMeshWhileEnabled)

@@ -12,10 +12,10 @@ struct Lighting
     void Describe(Fields& fields);
 
     /// The way the rays travel.
-    Vec3 Direction{-0.55f, -1, 0.6f};
-    Color Sun{0.90f, 0.84f, 0.70f};
-    Color Sky{0.69f, 0.72f, 0.82f};
-    Color Ground{0.80f, 0.72f, 0.66f};
+    Vec3 Direction{-0.35f, -1, 0.65f};
+    Color Sun{0.85f, 0.80f, 0.67f};
+    Color Sky{0.73f, 0.75f, 0.84f};
+    Color Ground{0.88f, 0.80f, 0.74f};
 };
 
 /// Gives a scene another light than the default. Its fields are those of `Lighting`; the youngest one counts.
