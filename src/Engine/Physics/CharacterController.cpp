@@ -68,20 +68,25 @@ Vec3 CharacterController::Slide(Vec3 foot, Vec3 step)
     Vec3 target = foot + step;
     for (int round = 0; round <= MostCorrections; ++round)
     {
-        const Vec3 tried = target;
+        // The deepest first: at a seam in a wall that is the face, not the next piece's corner.
+        const Shape body = BodyAt(target);
+        float deepest = 0;
+        Vec3 away;
         for (const Obstacle& obstacle : _obstacles)
         {
-            const Vec3 gap = BodyAt(target).GapFrom(obstacle.shape);
+            const Vec3 gap = body.GapFrom(obstacle.shape);
             const float excess = Radius + obstacle.shape.radius - glm::length(gap) - obstacle.allowedDepth;
-            if (excess <= 0)
-                continue;
-            const Vec3 away = Normalized(gap) * Vec3(1, 0, 1);
-            if (glm::length(away) < FlattestPush)
-                return foot;
-            target += away * ((excess + Skin) / glm::dot(away, away));
+            if (excess > deepest)
+            {
+                deepest = excess;
+                away = Normalized(gap) * Vec3(1, 0, 1);
+            }
         }
-        if (target == tried)
+        if (deepest == 0)
             return glm::distance(target, foot) <= glm::length(step) + 2 * Skin ? target : foot;
+        if (glm::length(away) < FlattestPush)
+            break;
+        target += away * ((deepest + Skin) / glm::dot(away, away));
     }
     return foot;
 }

@@ -1,5 +1,7 @@
 #include "Engine/Physics/Shape.h"
 
+#include <utility>
+
 namespace cafe
 {
 namespace
