@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Game/Common/SceneManager/SceneCache.h"
 #include "Game/Screens/IUiScreen.h"
-
-#include <typeindex>
 
 namespace cafe
 {
+
+using ScreenKey = SceneKey<IUiScreen>;
 
 /// Shows one full screen at a time, chosen by its interface. A switch loads the new screen, lets the caller set it up,
 /// hides and unloads the old one and shows the new one; screens take no input meanwhile.
@@ -48,7 +49,7 @@ public:
 protected:
     struct ScreenRequest
     {
-        std::type_index type;
+        ScreenKey key;
         Setup<IUiScreen> setup;
         bool showInstantly;
         bool hideInstantly;
@@ -64,7 +65,7 @@ private:
             if (setup)
                 setup(dynamic_cast<T&>(screen));
         };
-        return {typeid(T), setUpAny, showInstantly, hideInstantly};
+        return {ScreenKey::Of<T>(), setUpAny, showInstantly, hideInstantly};
     }
 };
 

@@ -1,0 +1,8 @@
+#include "Game/Core/LevelSettings/LevelInformation.h"
+
+namespace cafe
+{
+
+REGISTER_TYPE(LevelInformation);
+
+} // namespace cafe

@@ -1,0 +1,33 @@
+#include "Game/Installers/MainServicesInstaller.h"
+
+#include "Game/Core/LevelController/LevelController.h"
+#include "Game/Core/SaveManager/SaveService.h"
+#include "Game/Core/Services/CommonDataService.h"
+#include "Game/Core/Services/CooldownService.h"
+#include "Game/Core/Services/MoneyService.h"
+#include "Game/Core/Services/SettingsService.h"
+
+namespace cafe
+{
+
+REGISTER_TYPE(MainServicesInstaller);
+
+void MainServicesInstaller::Describe(Fields& fields)
+{
+    DESCRIBE(fields, _saveConfiguration);
+}
+
+void MainServicesInstaller::Install(ContainerBuilder& builder)
+{
+    builder.Register<LevelLoader>().As<ILevelLoader>();
+    builder.Register<LevelController>().As<ILevelController>();
+
+    builder.Register<SaveService>().As<ISaveService>();
+    builder.Register<CommonDataService>().As<ICommonDataService>().With(_saveConfiguration->CommonDataSavefile);
+    builder.Register<SettingsService>().As<ISettingsService>().With(_saveConfiguration->SettingsSavefile);
+    builder.Register<MoneyService>().As<IMoneyService>().With(_saveConfiguration->MoneySavefile);
+
+    builder.RegisterEntryPoint<CooldownService>().As<ICooldownService>();
+}
+
+} // namespace cafe

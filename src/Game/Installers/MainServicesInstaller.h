@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Game/Core/SaveManager/SaveConfiguration.h"
+#include "Game/Installers/AScriptableInstaller.h"
+
+namespace cafe
+{
+
+class MainServicesInstaller final : public AScriptableInstaller
+{
+public:
+    void Describe(Fields& fields) override;
+    void Install(ContainerBuilder& builder) override;
+
+private:
+    Ref<SaveConfiguration> _saveConfiguration;
+};
+
+} // namespace cafe

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Engine/Ui/Ui.h"
+#include "Game/Core/Services/ISettingsService.h"
+
+namespace cafe
+{
+
+/// Ties controls to the player's settings, both ways, for as long as `lifetime`. An absent switch is passed over.
+namespace SettingsBindings
+{
+
+void Music(Lifetime& lifetime, ISettingsService& settings, const Ref<Slider>& volume, const Ref<Toggle>& enabled);
+void Sound(Lifetime& lifetime, ISettingsService& settings, const Ref<Slider>& volume, const Ref<Toggle>& enabled);
+void Vibration(Lifetime& lifetime, ISettingsService& settings, const Ref<Toggle>& enabled);
+
+} // namespace SettingsBindings
+
+} // namespace cafe
