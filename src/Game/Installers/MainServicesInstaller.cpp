@@ -1,5 +1,6 @@
 #include "Game/Installers/MainServicesInstaller.h"
 
+#include "Game/Core/Cafe/Unlocking/UnlockData.h"
 #include "Game/Core/LevelController/LevelController.h"
 #include "Game/Core/SaveManager/SaveService.h"
 #include "Game/Core/Services/CommonDataService.h"
@@ -26,6 +27,8 @@ void MainServicesInstaller::Install(ContainerBuilder& builder)
     builder.Register<CommonDataService>().As<ICommonDataService>().With(_saveConfiguration->CommonDataSavefile);
     builder.Register<SettingsService>().As<ISettingsService>().With(_saveConfiguration->SettingsSavefile);
     builder.Register<MoneyService>().As<IMoneyService>().With(_saveConfiguration->MoneySavefile);
+
+    builder.Register<UnlockDataHandler>().As<IUnlockDataHandler>();
 
     builder.RegisterEntryPoint<CooldownService>().As<ICooldownService>();
 }

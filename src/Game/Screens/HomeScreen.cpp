@@ -19,7 +19,8 @@ constexpr float SlideSeconds = 0.5f;
 void HomeScreen::Describe(Fields& fields)
 {
     ABaseScreen::Describe(fields);
-    DESCRIBE(fields, _levelsButton, _authenticationButton, _companyGamesButton, _settingsButton, _ourGamesPanel, _ourGamesWidht);
+    DESCRIBE(fields, _levelsButton, _authenticationButton, _companyGamesButton, _settingsButton, _ourGamesPanel,
+             _ourGamesWidht);
 }
 
 Task<> HomeScreen::Initialize()
@@ -33,7 +34,8 @@ Task<> HomeScreen::Show(bool instantly)
 {
     co_await ABaseScreen::Show(instantly);
     _shown.Restart(*this);
-    GameServices::Get().OnAuthStatusChange.Subscribe(_shown, [this](const AuthResult& result) { OnAuthStatusChange(result); });
+    GameServices::Get().OnAuthStatusChange.Subscribe(_shown,
+                                                     [this](const AuthResult& result) { OnAuthStatusChange(result); });
     if (!SignInRecord::IsSet())
         TryAuth();
 }

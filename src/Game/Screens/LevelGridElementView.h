@@ -9,7 +9,10 @@ namespace cafe
 class LevelGridElementView final : public Component
 {
 public:
-    void Describe(Fields& fields) override { DESCRIBE(fields, button, text, _blocker, procent, _preview, _completedMark); }
+    void Describe(Fields& fields) override
+    {
+        DESCRIBE(fields, button, text, _blocker, procent, _preview, _completedMark);
+    }
 
     Button& GetButton() const { return *button; }
     Label& Text() const { return *text; }

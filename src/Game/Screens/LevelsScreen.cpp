@@ -15,12 +15,13 @@ namespace
 {
 constexpr float PopFromScale = 0.7f;
 constexpr float PopSeconds = 0.25f;
-}
+} // namespace
 
 void LevelsScreen::Describe(Fields& fields)
 {
     ABaseScreen::Describe(fields);
-    DESCRIBE(fields, _saveConfiguration, _backButton, _levelGridContainer, _levelGridElementViewPfb, _saveConfigs, _upgradePriceConfig, _toNextLevelMoneyConfig, _levelsPreview);
+    DESCRIBE(fields, _saveConfiguration, _backButton, _levelGridContainer, _levelGridElementViewPfb, _saveConfigs,
+             _upgradePriceConfig, _toNextLevelMoneyConfig, _levelsPreview);
 }
 
 Stream<std::string, int> LevelsScreen::OnSelectLevel() const
@@ -52,7 +53,8 @@ void LevelsScreen::AddCard(int level)
         card.SetPreview(Assets::Get<Texture>(_levelsPreview[level - 1]));
 
     if (record.IsOpen)
-        card.GetButton().OnClick().Subscribe(*this, [this, level] { _onCompleted.Raise(_levelController->CurrentRoadmap().Value(), level); });
+        card.GetButton().OnClick().Subscribe(
+            *this, [this, level] { _onCompleted.Raise(_levelController->CurrentRoadmap().Value(), level); });
 
     card.Object().SetLocalScale(Vec3(PopFromScale));
     Tweens::Scale(card.Object(), 1.0f, PopSeconds).SetEase(Ease::OutBack).Unscaled();
@@ -61,7 +63,8 @@ void LevelsScreen::AddCard(int level)
 float LevelsScreen::ProgressOf(int level) const
 {
     const int money = _saveService->Load<MoneyService::Data>(_saveConfiguration->MoneySavefile).CurrentMoney;
-    return LevelProgress::Load(*_saveService, _saveConfigs, level).Share(money, _upgradePriceConfig->NextLevelPriceAt(level));
+    return LevelProgress::Load(*_saveService, _saveConfigs, level)
+        .Share(money, _upgradePriceConfig->NextLevelPriceAt(level));
 }
 
 } // namespace cafe

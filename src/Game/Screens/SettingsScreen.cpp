@@ -11,7 +11,8 @@ REGISTER_TYPE(SettingsScreen);
 void SettingsScreen::Describe(Fields& fields)
 {
     ABaseScreen::Describe(fields);
-    DESCRIBE(fields, _backButton, _applyButton, _musicToggle, _soundToggle, _vibrationToggle, _musicSlider, _soundSlider, _nextLanguageButton, _previousLanguageButton, _languageTitle);
+    DESCRIBE(fields, _backButton, _applyButton, _musicToggle, _soundToggle, _vibrationToggle, _musicSlider,
+             _soundSlider, _nextLanguageButton, _previousLanguageButton, _languageTitle);
 }
 
 Task<> SettingsScreen::Initialize()

@@ -8,7 +8,9 @@ REGISTER_TYPE(MenuBackdrop);
 void MenuBackdrop::OnEnable()
 {
     // Levels are unloaded in the frame's last step.
-    EveryFrame(Phase::Destruction).Subscribe(WhileEnabled(), [this] { _picture->SetActive(!_levelController->CurrentLevelContext()); });
+    EveryFrame(Phase::Destruction).Subscribe(WhileEnabled(), [this] {
+        _picture->SetActive(!_levelController->CurrentLevelContext());
+    });
 }
 
 } // namespace cafe

@@ -23,13 +23,15 @@ void Bind(Lifetime& lifetime, const Ref<Toggle>& toggle, const Property<bool>& s
 
 } // namespace
 
-void SettingsBindings::Music(Lifetime& lifetime, ISettingsService& settings, const Ref<Slider>& volume, const Ref<Toggle>& enabled)
+void SettingsBindings::Music(Lifetime& lifetime, ISettingsService& settings, const Ref<Slider>& volume,
+                             const Ref<Toggle>& enabled)
 {
     Bind(lifetime, volume, settings.MusicVolume(), [&settings](float value) { settings.SetMusicVolume(value); });
     Bind(lifetime, enabled, settings.MusicEnabled(), [&settings](bool on) { settings.SetMusicEnabled(on); });
 }
 
-void SettingsBindings::Sound(Lifetime& lifetime, ISettingsService& settings, const Ref<Slider>& volume, const Ref<Toggle>& enabled)
+void SettingsBindings::Sound(Lifetime& lifetime, ISettingsService& settings, const Ref<Slider>& volume,
+                             const Ref<Toggle>& enabled)
 {
     Bind(lifetime, volume, settings.SoundVolume(), [&settings](float value) { settings.SetSoundVolume(value); });
     Bind(lifetime, enabled, settings.SoundEnabled(), [&settings](bool on) { settings.SetSoundEnabled(on); });

@@ -7,7 +7,8 @@
 namespace cafe
 {
 
-AppStateLevelLoading& AppStateLevelLoading::SetLevelManually(std::string database, int level, bool instantlyShowAnimation, bool instantlyHideAnimation)
+AppStateLevelLoading& AppStateLevelLoading::SetLevelManually(std::string database, int level,
+                                                             bool instantlyShowAnimation, bool instantlyHideAnimation)
 {
     _roadmap = std::move(database);
     _level = level;
@@ -58,7 +59,8 @@ Task<> AppStateLevelLoading::OnPostEnterAsync()
 {
     if (_nextState == NextState::Level)
         return _appStateService->GoToStateAsync<AppStateInGame>(&AppStateInGame::PrepareInstantly);
-    return _appStateService->GoToStateAsync<AppStateMenu>([this](AppStateMenu& menu) { menu.SetPostEnterAction([this] { return ShowLoadingScreen(false, false); }); });
+    return _appStateService->GoToStateAsync<AppStateMenu>(
+        [this](AppStateMenu& menu) { menu.SetPostEnterAction([this] { return ShowLoadingScreen(false, false); }); });
 }
 
 Task<> AppStateLevelLoading::ShowLoadingScreen(bool showInstantly, bool hideInstantly)

@@ -10,7 +10,8 @@ namespace cafe
 class AppStateLevelLoading final : public AAppState
 {
 public:
-    AppStateLevelLoading& SetLevelManually(std::string database, int level, bool instantlyShowAnimation, bool instantlyHideAnimation);
+    AppStateLevelLoading& SetLevelManually(std::string database, int level, bool instantlyShowAnimation,
+                                           bool instantlyHideAnimation);
     AppStateLevelLoading& SetNextLevel() { return Set(LoadingMode::NextLevel); }
     AppStateLevelLoading& SetLastOpenedLevel() { return Set(LoadingMode::LastOpenedLevel); }
     AppStateLevelLoading& SetNextStateMenu() { return Set(NextState::Menu); }

@@ -14,7 +14,8 @@ AppStateMenu& AppStateMenu::SetPostEnterAction(AsyncAction postEnterAction)
 
 Task<> AppStateMenu::OnEnterAsync()
 {
-    _screenService->ShowScreenAsNonUnloadable<IHomeScreen>([this](IUiScreen& home) { SetupScreenBindings(home); }).Detach();
+    _screenService->ShowScreenAsNonUnloadable<IHomeScreen>([this](IUiScreen& home) { SetupScreenBindings(home); })
+        .Detach();
     co_return;
 }
 
@@ -57,7 +58,9 @@ void AppStateMenu::SetupScreenBindings(IUiScreen& screen)
 
 void AppStateMenu::PlayLevel(const std::string& roadmap, int level)
 {
-    const auto setup = [roadmap, level](AppStateLevelLoading& state) { state.SetLevelManually(roadmap, level, true, true); };
+    const auto setup = [roadmap, level](AppStateLevelLoading& state) {
+        state.SetLevelManually(roadmap, level, true, true);
+    };
     _appStateService->GoToStateAsync<AppStateLevelLoading>(setup).Detach();
 }
 

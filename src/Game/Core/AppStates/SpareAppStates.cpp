@@ -12,7 +12,7 @@ namespace
 {
 constexpr int WinReward = 50;
 constexpr int WinCurrency = 100;
-}
+} // namespace
 
 void AppStateWin::Inject(Resolver& resolver)
 {
@@ -62,7 +62,8 @@ Task<> AppStatePopup::OnEnterAsync()
     _shownTag = _requestedTag;
 
     const Ref<Tutorial> tutorial = co_await _tutorialLoader->LoadByTag(_shownTag);
-    const Ref<ITutorialPopup> popup = co_await _popupService->ShowPopup<ITutorialPopup>([tutorial](ITutorialPopup& shown) { shown.SetTutorial(tutorial); });
+    const Ref<ITutorialPopup> popup = co_await _popupService->ShowPopup<ITutorialPopup>(
+        [tutorial](ITutorialPopup& shown) { shown.SetTutorial(tutorial); });
     Bind(popup->OnClosed(), [this] { _postPopupCloseTask().Detach(); });
 }
 

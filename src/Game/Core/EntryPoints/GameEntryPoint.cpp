@@ -5,7 +5,8 @@
 namespace cafe
 {
 
-GameEntryPoint::GameEntryPoint(ILevelContext& levelContext, IUiScreenService& uiScreenService) : _uiScreenService(uiScreenService)
+GameEntryPoint::GameEntryPoint(ILevelContext& levelContext, IUiScreenService& uiScreenService)
+    : _uiScreenService(uiScreenService)
 {
     if (!dynamic_cast<IMainGameMode*>(&levelContext))
         throw std::logic_error("GameEntryPoint is not IMainGameMode");

@@ -10,7 +10,9 @@ REGISTER_TYPE(UiConfiguration);
 
 void UiConfiguration::Describe(Fields& fields)
 {
-    DESCRIBE(fields, HomeScreen, AuthenticationScreen, SettingsScreen, ShopScreen, LevelsScreen, MainGameModeScreen, SecondGameModeScreen, WinScreen, LoseScreen, LoadingScreen, DeliveryScreen, RewardToWaiter, UpdatePlayer, BuyHat, UpdateProps, NextLevel);
+    DESCRIBE(fields, HomeScreen, AuthenticationScreen, SettingsScreen, ShopScreen, LevelsScreen, MainGameModeScreen,
+             SecondGameModeScreen, WinScreen, LoseScreen, LoadingScreen, DeliveryScreen, RewardToWaiter, UpdatePlayer,
+             BuyHat, UpdateProps, NextLevel);
 }
 
 Task<> UiLoader::InitializeAsync()

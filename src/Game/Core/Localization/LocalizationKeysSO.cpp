@@ -7,7 +7,8 @@ REGISTER_TYPE(LocalizationKeysSO);
 
 void LocalizationKeysSO::Describe(Fields& fields)
 {
-    DESCRIBE(fields, _clientReplicsKeys, _vipClientReplicsCheckOut, _vipClientReplicsWhenServised, _vipClientReplicsOutOfTimer, _vipClientReplicsHalfTimer);
+    DESCRIBE(fields, _clientReplicsKeys, _vipClientReplicsCheckOut, _vipClientReplicsWhenServised,
+             _vipClientReplicsOutOfTimer, _vipClientReplicsHalfTimer);
 }
 
 } // namespace cafe

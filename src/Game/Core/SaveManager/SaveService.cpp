@@ -37,7 +37,8 @@ std::optional<AllSaveData> DecodeMirror(std::string_view text)
 SaveService::SaveService()
 {
     SaveIterator().Detach();
-    GameServices::Get().OnSynchronizeComplete.Subscribe(*this, [this](const SynchronizeResult& result) { OnSynchronizeComplete(result.success); });
+    GameServices::Get().OnSynchronizeComplete.Subscribe(
+        *this, [this](const SynchronizeResult& result) { OnSynchronizeComplete(result.success); });
     if (SignInRecord::IsSet())
         GameServices::Get().StartSynchronize();
 }

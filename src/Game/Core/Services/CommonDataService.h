@@ -31,7 +31,10 @@ public:
         int PlayerAge = NoAge;
     };
 
-    CommonDataService(ISaveService& saveService, std::string savefile) : _saveService(saveService), _savefile(std::move(savefile)) {}
+    CommonDataService(ISaveService& saveService, std::string savefile)
+        : _saveService(saveService), _savefile(std::move(savefile))
+    {
+    }
 
     const Property<bool>& TutorialShown() const override { return _initialized.Checked(_tutorialShown); }
     const Property<int>& PlayerAge() const override { return _initialized.Checked(_playerAge); }

@@ -13,7 +13,10 @@ class SettingsService final : public virtual ISettingsService, public Owner
 public:
     struct SaveData
     {
-        void Describe(Fields& fields) { DESCRIBE(fields, MusicEnabled, MusicVolume, SoundEnabled, SoundVolume, VibrationEnabled); }
+        void Describe(Fields& fields)
+        {
+            DESCRIBE(fields, MusicEnabled, MusicVolume, SoundEnabled, SoundVolume, VibrationEnabled);
+        }
 
         bool MusicEnabled = true;
         float MusicVolume = 1;
@@ -22,7 +25,10 @@ public:
         bool VibrationEnabled = true;
     };
 
-    SettingsService(ISaveService& saveService, std::string savefile) : _saveService(saveService), _savefile(std::move(savefile)) {}
+    SettingsService(ISaveService& saveService, std::string savefile)
+        : _saveService(saveService), _savefile(std::move(savefile))
+    {
+    }
 
     const Property<bool>& MusicEnabled() const override { return _initialized.Checked(_musicEnabled); }
     const Property<bool>& SoundEnabled() const override { return _initialized.Checked(_soundEnabled); }

@@ -31,7 +31,10 @@ void StandAloneScreenInstaller::Install(ContainerBuilder& builder)
     InstallCommon(builder);
     builder.RegisterInScene<IUiScreen>();
     builder.RegisterEntryPoint<TestUiScreenEntryPoint>();
-    RegisterInitializers<AuthenticationScreenInitializer, HomeScreenInitializer, LevelsScreenInitializer, TestLoseScreenInitializer, TestMainGameModeScreenInitializer, TestSecondGameModeScreenInitializer, TestSettingsScreenInitializer, TestShopScreenInitializer, TestWinScreenInitializer>(builder);
+    RegisterInitializers<AuthenticationScreenInitializer, HomeScreenInitializer, LevelsScreenInitializer,
+                         TestLoseScreenInitializer, TestMainGameModeScreenInitializer,
+                         TestSecondGameModeScreenInitializer, TestSettingsScreenInitializer, TestShopScreenInitializer,
+                         TestWinScreenInitializer>(builder);
 }
 
 void StandAloneGameInstaller::Install(ContainerBuilder& builder)

@@ -20,7 +20,10 @@ class ProductPriceConfig final : public Asset
 public:
     void Describe(Fields& fields) override { DESCRIBE(fields, inLevelProductsDatas); }
 
-    const InLevelProductsData& Row(int level) const { return RowWith(*this, inLevelProductsDatas, &InLevelProductsData::Level, level); }
+    const InLevelProductsData& Row(int level) const
+    {
+        return RowWith(*this, inLevelProductsDatas, &InLevelProductsData::Level, level);
+    }
 
     std::vector<InLevelProductsData> inLevelProductsDatas;
 };
