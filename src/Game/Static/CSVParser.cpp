@@ -92,7 +92,10 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(std::string_view reason) const { throw DataError(fmt::format("line {}: {}", _line, reason)); }
+    [[noreturn]] void Fail(std::string_view reason) const
+    {
+        throw DataError(fmt::format("line {}: {}", _line, reason));
+    }
 
     std::size_t _line;
     Pieces _fields;

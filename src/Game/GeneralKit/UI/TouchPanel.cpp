@@ -14,7 +14,7 @@ void TouchPanel::Describe(Fields& fields)
 
 Vec2 TouchPanel::ScreenSpaceToRelative(Vec2 pos) const
 {
-    const Area area = _targetPanel->ScreenArea();
+    const Rect area = _targetPanel->ScreenArea();
     const auto screenHeight = static_cast<float>(Engine::Current().ScreenSize.Value().y);
     return (pos - Vec2(area.min.x, screenHeight - area.max.y)) / area.Size();
 }

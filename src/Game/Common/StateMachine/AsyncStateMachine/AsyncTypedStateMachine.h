@@ -171,7 +171,10 @@ private:
 template <class T> class DiAsyncTypedStateMachine : public AsyncTypedStateMachine<T>
 {
 public:
-    DiAsyncTypedStateMachine(Resolver& resolver, T startState) : AsyncTypedStateMachine<T>(startState), _objectResolver(resolver) {}
+    DiAsyncTypedStateMachine(Resolver& resolver, T startState)
+        : AsyncTypedStateMachine<T>(startState), _objectResolver(resolver)
+    {
+    }
 
     void AttachStateHandler(T targetState, std::shared_ptr<IAsyncStateHandler> stateHandler) override
     {

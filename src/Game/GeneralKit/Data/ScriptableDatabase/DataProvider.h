@@ -60,7 +60,8 @@ public:
     /// Drops the entries whose names have left the database, and appends empty ones for its new names.
     void UpdateEntries()
     {
-        std::erase_if(_entries, [this](const ItemDefinition& entry) { return !_database || !_database->HasEntry(entry.Name()); });
+        std::erase_if(_entries,
+                      [this](const ItemDefinition& entry) { return !_database || !_database->HasEntry(entry.Name()); });
         if (!_database)
             return;
         std::set<std::string> old;

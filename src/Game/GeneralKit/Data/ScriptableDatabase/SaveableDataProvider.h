@@ -125,7 +125,10 @@ public:
     }
 
 private:
-    [[noreturn]] static void ThrowUnknown(const std::string& name) { throw std::out_of_range("Can't find entry " + name); }
+    [[noreturn]] static void ThrowUnknown(const std::string& name)
+    {
+        throw std::out_of_range("Can't find entry " + name);
+    }
 
     void LoadOnce()
     {
