@@ -29,7 +29,6 @@ protected:
     /// Waits until the control can be tapped, and taps it.
     void TapWhenReady(std::string_view control, float seconds = 10);
 
-private:
     static std::vector<std::string> Strings(const Json& list);
 };
 

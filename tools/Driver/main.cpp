@@ -13,11 +13,12 @@ namespace cafe
 namespace
 {
 
-void Drive(const LaunchOptions& options, bool render)
+void Drive(const LaunchOptions& options, const std::vector<std::filesystem::path>& overlays, bool render)
 {
     EngineSettings settings = options.engine;
     const std::filesystem::path assets = FindAssetFolder();
-    settings.assetFolders = {assets.parent_path() / "tests/assets", assets};
+    settings.assetFolders = overlays;
+    settings.assetFolders.insert(settings.assetFolders.end(), {assets.parent_path() / "tests/assets", assets});
     Engine engine(std::move(settings));
     ProvideCloud(options);
     if (render)
@@ -43,11 +44,13 @@ int main(int argc, char** argv)
     app.footer("Commands: wait S | touch down|move|up X Y [FINGER] | type TEXT | key backspace|enter | tap NAME |\n"
                "  walk NAME | autoplay N [S] | monkey S | focus on|off | network on|off | shot FILE | state | quit");
     cafe::LaunchOptions options;
+    std::vector<std::filesystem::path> overlays;
     bool render = false;
     cafe::AddLaunchOptions(app, options);
     app.get_option("--data-dir")->required();
     app.add_option("--seed", options.engine.seed, "The same seed and commands give the same game");
+    app.add_option("--assets", overlays, "A folder whose files stand in for the game's own");
     app.add_flag("--render", render, "Make a renderer, for shot");
     CLI11_PARSE(app, argc, argv);
-    return cafe::ExitCodeOf([&] { cafe::Drive(options, render); });
+    return cafe::ExitCodeOf([&] { cafe::Drive(options, overlays, render); });
 }

@@ -1,7 +1,11 @@
 #include "Game/Core/LevelController/MainGameMode.h"
 
+#include "Game/Core/ActorsController/ActorsController.h"
 #include "Game/Core/LevelSettings/LevelInformation.h"
+#include "Game/Core/MainCamera/MainCameraController.h"
+#include "Game/Core/Props/TextGenerator3D.h"
 #include "Game/PriceLevelData.h"
+#include "Game/UI/Pointer/PointerBrain.h"
 
 namespace cafe
 {
@@ -11,6 +15,7 @@ REGISTER_TYPE(MainGameMode);
 void MainGameMode::Describe(Fields& fields)
 {
     DESCRIBE(fields, LevelSettings, MainHeroPoint, PriceConfig);
+    DESCRIBE(fields, ActorsData, MainCameraPfb, TextGenerator3D, PointerBrain);
 }
 
 Task<> MainGameMode::PostLoad()

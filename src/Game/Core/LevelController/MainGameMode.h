@@ -6,8 +6,12 @@
 namespace cafe
 {
 
+class ActorDatabase;
 class LevelInformation;
+class MainCameraView;
+class PointerBrain;
 class PriceLevelData;
+class TextGenerator3D;
 
 /// The root of a level scene: it holds what the level's scope is built from.
 class MainGameMode final : public Component, public virtual IMainGameMode
@@ -22,7 +26,11 @@ public:
     Ref<LevelInformation> LevelSettings;
     /// Where the hero starts.
     Ref<SceneObject> MainHeroPoint;
+    Ref<ActorDatabase> ActorsData;
+    Ref<MainCameraView> MainCameraPfb;
+    Ref<cafe::TextGenerator3D> TextGenerator3D;
     Ref<PriceLevelData> PriceConfig;
+    Ref<cafe::PointerBrain> PointerBrain;
 
 private:
     DisposablesCache _disposablesCache;

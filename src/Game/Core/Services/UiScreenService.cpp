@@ -34,6 +34,8 @@ Task<Ref<IUiScreen>> UiScreenService::Show(ScreenRequest request)
 Task<> UiScreenService::ShowAsNonUnloadable(ScreenRequest request)
 {
     co_await _uiLoader.LoadAsNonUnloadable(request.key);
+    // A zone of the level that is being left may have slipped its own screen in: this one comes after it.
+    co_await WaitUntil([this] { return !_inProcessing; });
     co_await Show(std::move(request));
 }
 

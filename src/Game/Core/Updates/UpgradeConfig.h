@@ -51,6 +51,9 @@ public:
         return RowWith(*this, PlayerLevels, &PlayerLevel::Playerlevel, heroLevel);
     }
 
+    /// For a saved level, which may lie outside the table.
+    const PlayerLevel& NearestRow(int heroLevel) const;
+
     std::vector<PlayerLevel> PlayerLevels;
 };
 

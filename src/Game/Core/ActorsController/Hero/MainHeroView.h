@@ -6,7 +6,11 @@
 namespace cafe
 {
 
+class Animator;
+class CharacterController;
 class Collider;
+class PlayerSoundsCollector;
+class PlayerUpgradeConfig;
 class SoundsCollector;
 class TrayView;
 
@@ -14,11 +18,21 @@ class TrayView;
 class MainHeroView final : public ABaseActorView, public virtual ICashierView
 {
 public:
+    /// The hero's view, if there is one, answers by filling in its object.
+    static inline Event<Ref<SceneObject>&> OnGetPlayerTransform;
+
     void Describe(Fields& fields) override;
 
+    /// Turns the stick's right and up, laid on the floor as x and z, into directions in the world.
+    Quat StickToWorld() const { return glm::angleAxis(-JoysticRotateOffset, Axis::Up); }
+
+    Ref<CharacterController> characterController;
+    Ref<cafe::Animator> Animator;
     /// On this very object. Collecting, handing over and every zone controller listen to it.
     Ref<Collider> Trigger;
     Ref<cafe::TrayView> TrayView;
+    Ref<PlayerUpgradeConfig> PlayerLevelsConfig;
+    Ref<cafe::PlayerSoundsCollector> PlayerSoundsCollector;
     /// Played for income, for taking a product and for handing one over.
     Ref<SoundsCollector> Money;
     Ref<SoundsCollector> Pick;
@@ -27,8 +41,11 @@ public:
     float MovementSpeed = 0;
     float RotationSpeed = 0;
     int TargetLevel = 0;
-    /// In radians: turns the stick's direction into the world.
+    /// In radians. It matches the camera's yaw, so that up on the stick is up on the screen.
     float JoysticRotateOffset = 294.75f;
+
+private:
+    void OnStart() override;
 };
 
 } // namespace cafe

@@ -4,7 +4,7 @@
 #include "Game/Core/ActorsController/Hero/IMainHero.h"
 #include "Game/Core/Cafe/Cafe.h"
 #include "Game/Core/MainCamera/IMainCameraController.h"
-#include "Game/Tutorial/PointerBrain.h"
+#include "Game/UI/Pointer/PointerBrain.h"
 #include "Game/UI/ProgressView.h"
 
 namespace cafe

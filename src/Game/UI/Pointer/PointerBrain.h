@@ -6,9 +6,11 @@ namespace cafe
 {
 
 class Camera;
+class UiRect;
 class UnlockObjectHander;
 
-/// The arrow that leads the hero to the next thing to do. The unlock sequencer makes it.
+/// The arrow that leads the hero to the next thing to do. It waits at the screen's edge while its target is out of
+/// view; during the tutorial it also sits on a target that is in view. The unlock sequencer makes it.
 class PointerBrain final : public Component
 {
 public:
@@ -18,6 +20,7 @@ public:
     static inline Event<> ForceUnlockTarget;
     static inline Event<bool> SetTutorState;
 
+    void Describe(Fields& fields) override;
     void Configure(SceneObject& player, Ref<Camera> camera, UnlockObjectHander& sequencer);
 
     /// While the tutorial steers the arrow, the sequencer leaves it alone.
@@ -26,11 +29,22 @@ public:
     Vec3 TargetPosition() const { return _targetPosition; }
 
 private:
+    void Point();
+
+    Ref<UiRect> _pointerTransform;
+    /// The margins that it keeps from the screen's edges, in pixels.
+    Vec2 _pointerOffset;
+
     Ref<SceneObject> _playerTransform;
     Ref<Camera> _camera;
     Ref<UnlockObjectHander> _sequencer;
     Vec3 _targetPosition;
     bool _isTutor = false;
+};
+
+/// Marks the arrow's object.
+class PointerArrow final : public Component
+{
 };
 
 } // namespace cafe

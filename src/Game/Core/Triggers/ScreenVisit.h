@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Game/Core/Services/IUiScreenService.h"
+
+namespace cafe
+{
+
+class IJoystick;
+
+/// The way from the main screen to a zone's own screen and back, with the joystick locked in between.
+///
+///     if (!_visit->CanOpen()) co_return;
+///     if (const auto screen = co_await _visit->Open<IHatSetScreen>()) { ...; co_await _visit->Close(); }
+class ScreenVisit final : public Owner
+{
+public:
+    ScreenVisit(IUiScreenService& screens, IJoystick& joystick) : _screens(screens), _joystick(joystick) {}
+
+    /// The main screen is current, and no visit is under way.
+    bool CanOpen() const;
+    /// From `Open` until the end of `Close`.
+    bool IsUnderWay() const { return _isUnderWay; }
+
+    /// Answers nothing, with the joystick given back, when the screen service refuses.
+    template <std::derived_from<IUiScreen> T> Task<Ref<T>> Open()
+    {
+        Ref<T> screen;
+        Begin();
+        const Finally endIfNotShown([&] {
+            if (!screen)
+                End();
+        });
+        screen = (co_await _screens.ShowScreen<T>()).template As<T>();
+        co_return screen;
+    }
+
+    Task<> Close();
+
+private:
+    void Begin();
+    void End();
+
+    IUiScreenService& _screens;
+    IJoystick& _joystick;
+    bool _isUnderWay = false;
+};
+
+} // namespace cafe

@@ -1,0 +1,45 @@
+#include "Driver/Driver.h"
+#include "Driver/Running.h"
+
+#include "Game/Core/ActorsController/Hero/IMainHero.h"
+#include "Game/Core/JoystickInput/IJoystick.h"
+#include "Game/Core/LevelController/ILevelController.h"
+#include "Game/Core/Products/TrayForProducts.h"
+#include "Game/Core/Services/IMoneyService.h"
+#include "Game/Core/Services/IUiScreenService.h"
+
+namespace cafe
+{
+namespace
+{
+
+Json DescribeHero(const MainHeroView& hero)
+{
+    Json::Array tray;
+    for (const ProductPtr& product : hero.TrayView->_tray->Products())
+        tray.emplace_back(product->ProductName());
+    const Vec3 position = hero.Object().Position();
+    return Json::Object{{"position", Json::Array{position.x, position.y, position.z}}, {"tray", tray}};
+}
+
+/// What the game does not have at the moment is null.
+void ReportGame(Json& state)
+{
+    const auto* screens = Running::Find<IUiScreenService>();
+    const auto* levels = Running::Find<ILevelController>();
+    const auto* money = Running::Find<IMoneyService>();
+    const auto* joystick = Running::Find<IJoystick>();
+    const auto* hero = Running::Find<IMainHero>();
+
+    state["screen"] = screens && screens->CurrentScreen() ? OwnerOf(*screens->CurrentScreen()).ClassName() : Json();
+    state["level"] = levels ? levels->CurrentLevel().Value() : Json();
+    state["money"] = money ? money->CurrentMoney().Value() : Json();
+    state["joystickActive"] = joystick && joystick->IsActive();
+    state["hero"] = hero ? DescribeHero(hero->GetMainHeroView()) : Json();
+}
+
+} // namespace
+
+REGISTER_STATE(ReportGame);
+
+} // namespace cafe

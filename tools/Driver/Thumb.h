@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Driver/Driver.h"
+
+namespace cafe
+{
+
+class MainHeroView;
+
+/// A player's thumb on the joystick. It is lifted when this goes.
+class Thumb
+{
+public:
+    explicit Thumb(Driver& driver) : _driver(driver) {}
+    Thumb(const Thumb&) = delete;
+    Thumb& operator=(const Thumb&) = delete;
+    ~Thumb() { Lift(); }
+
+    /// Pushes the stick the way that takes the hero towards `point`, and runs a frame.
+    void Steer(const MainHeroView& hero, Vec3 point);
+    /// Runs a frame if it was down.
+    void Lift();
+
+private:
+    Driver& _driver;
+    std::optional<int> _finger;
+};
+
+/// The distance over the floor.
+inline float FlatDistance(Vec3 from, Vec3 to)
+{
+    return glm::distance(Vec2(from.x, from.z), Vec2(to.x, to.z));
+}
+
+} // namespace cafe
