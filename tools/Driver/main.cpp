@@ -17,7 +17,8 @@ void Drive(const LaunchOptions& options, const std::vector<std::filesystem::path
 {
     EngineSettings settings = options.engine;
     const std::filesystem::path assets = FindAssetFolder();
-    settings.assetFolders = overlays;
+    for (const auto& overlay : overlays)
+        settings.assetFolders.push_back(std::filesystem::absolute(overlay));
     settings.assetFolders.insert(settings.assetFolders.end(), {assets.parent_path() / "tests/assets", assets});
     Engine engine(std::move(settings));
     ProvideCloud(options);
