@@ -57,6 +57,8 @@ Task<> MoneyView::Fly(Vec3 landing, std::function<void()> onEndAction, int summa
     const Ref<MoneyTextView> text = Clone(*_moneyTextPFb);
     text->Object().SetPosition(landing);
     text->TextField->SetText(fmt::format("+{}", summary));
+    // The texts of one payment overlap: the latest total is the one to read.
+    text->Object().Get<Canvas>().SortingOrder = summary;
     Tweens::Move(text->Object(), landing + Axis::Up * TextRise, _postAnimDuration);
     co_await Tweens::Fade(*text->CanvasGroupComp, 0, _postAnimDuration);
 

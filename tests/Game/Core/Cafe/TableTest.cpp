@@ -1,5 +1,6 @@
+#include "Engine/Navigation/NavSurface.h"
+#include "Engine/Physics/Physics.h"
 #include "Game/Core/Cafe/HallTest.h"
-#include "Game/UI/ProductOrderUI.h"
 
 namespace cafe
 {
@@ -149,6 +150,27 @@ TEST_F(TableTest, TheBubbleFlashesEachChangeAndShowsAnOpenOrderToTheHero)
     EXPECT_TRUE(At("Table2", "Cancel").IsActive());
     StandAt(table.TableWaiterPose(), 1);
     EXPECT_FALSE(bubble.IsActive() || At("Table2", "Cancel").IsActive());
+}
+
+TEST_F(TableTest, SeatsAndWaiterPosesCanBeReachedAndThePoseIsInTheZone)
+{
+    Table(0).Unlock();
+    LoadObjects(R"([{"components": {"NavSurface": {"Size": [24, 24]}}}])");
+    RunFor(1.1f);
+    const auto gapTo = [](const SceneObject& target) {
+        return glm::distance(NavSurface::Current()->FindPath(At("Door").Position(), target.Position()).back(),
+                             target.Position());
+    };
+    for (const char* name : {"Table1", "Table2"})
+    {
+        const auto& view = At(name).Get<CafeTableView>();
+        for (const auto& seat : view.SeatPointView)
+            EXPECT_LT(gapTo(seat->SeatPoint()), 0.7f) << seat->Object().Path();
+        EXPECT_LT(gapTo(*view.WaiterPose), 0.2f) << name;
+        EXPECT_EQ(std::ranges::count(Physics::OverlapSphere(view.WaiterPose->Position(), 0.01f),
+                                     view.AcceptTrigger->Object().Find<Collider>()),
+                  1);
+    }
 }
 
 TEST_F(TableTest, ASpokenLineGoesAwayByItself)
