@@ -155,11 +155,12 @@ TEST_F(TableTest, TheBubbleFlashesEachChangeAndShowsAnOpenOrderToTheHero)
 TEST_F(TableTest, SeatsAndWaiterPosesCanBeReachedAndThePoseIsInTheZone)
 {
     Table(0).Unlock();
-    LoadObjects(R"([{"components": {"NavSurface": {"Size": [24, 24]}}}])");
     RunFor(1.1f);
-    const auto gapTo = [](const SceneObject& target) {
-        return glm::distance(NavSurface::Current()->FindPath(At("Door").Position(), target.Position()).back(),
-                             target.Position());
+    auto& surface = At("Floor").Add<NavSurface>();
+    surface.Bake();
+    const auto gapTo = [&surface](const SceneObject& target) {
+        const std::vector<Vec3> way = surface.FindPath(At("Door").Position(), target.Position());
+        return glm::distance(way.at(way.size() - 1), target.Position());
     };
     for (const char* name : {"Table1", "Table2"})
     {

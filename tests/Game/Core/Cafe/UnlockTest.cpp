@@ -7,7 +7,7 @@
 #include "Game/Core/Cafe/Unlocking/UnlockObjectHander.h"
 #include "Game/Core/LevelController/ILevelController.h"
 #include "Game/Core/MainCamera/IMainCameraController.h"
-#include "Game/Tutorial/PointerBrain.h"
+#include "Game/UI/Pointer/PointerBrain.h"
 #include "Game/UI/ProgressView.h"
 
 namespace cafe
