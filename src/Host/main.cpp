@@ -16,7 +16,7 @@ namespace cafe
 namespace
 {
 
-constexpr auto Title = "Cafe";
+constexpr auto Title = "Sunny Cafe";
 
 std::string_view DeviceLocale()
 {
