@@ -49,6 +49,8 @@ public:
             const Subscription subscription =
                 source(lifetime, [once, handler = std::move(handler)](const Values&... values) {
                     once->fired = true;
+                    // This end is no cancellation: a task that waits here goes on.
+                    once->subscription.SetFollower(nullptr);
                     once->subscription.Dispose();
                     handler(values...);
                 });

@@ -34,7 +34,14 @@ protected:
         return AnswerOf(GameServices::Get().OnAuthStatusChange.AsStream());
     }
 
-    bool Synchronize() { return AnswerOf(GameServices::Get().Synchronize()).success; }
+    Task<bool> Synchronized() { co_return (co_await GameServices::Get().Synchronize()).success; }
+
+    bool Synchronize()
+    {
+        Task<bool> task = Synchronized();
+        EXPECT_FALSE(task.IsFinished());
+        return Await(std::move(task));
+    }
 
     TempFolder _cloud;
 };
