@@ -51,6 +51,7 @@ struct Worker final : Owner
         co_await other->Answer(0.05f);
         between();
         co_await WaitUntil([] { return true; });
+        co_await WaitUntil([next = Time::Frame() + 1] { return Time::Frame() >= next; });
         between();
         co_await EveryLateFrame();
         between();
@@ -138,7 +139,7 @@ TEST_F(TaskTest, AnOwnerCanEndAtAnyWait)
 {
     const auto other = Own<Worker>();
     int furthest = 0;
-    for (int frames = 0; frames < 16; ++frames)
+    for (int frames = 0; frames < 18; ++frames)
     {
         int steps = 0;
         auto worker = Own<Worker>();
