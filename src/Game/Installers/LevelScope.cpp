@@ -4,7 +4,10 @@
 #include "Game/Core/ActorsController/ActorsController.h"
 #include "Game/Core/ActorsController/Hero/MainHero.h"
 #include "Game/Core/Cafe/Cafe.h"
+#include "Game/Core/Cafe/Delivery/Delivery.h"
+#include "Game/Core/Cafe/Farm/Farm.h"
 #include "Game/Core/Cafe/Hall/CafeHall.h"
+#include "Game/Core/Cafe/Kitchen/Kitchen.h"
 #include "Game/Core/Cafe/Unlocking/UnlockObjectHander.h"
 #include "Game/Core/Cafe/Zones/Zone.h"
 #include "Game/Core/JoystickInput/CustomJoystick.h"
@@ -52,11 +55,22 @@ void LevelScope::Configure(ContainerBuilder& builder)
 
 void LevelScope::RegisterCafe(ContainerBuilder& builder) const
 {
+    builder.Register<Delivary>().As<IDelivery>();
+    builder.Register<DeliveryController>().As<IDeliveryController>();
+    builder.RegisterInScene<DeliveryView>();
+
+    builder.Register<Kitchen>().As<IKitchen>();
+    builder.Register<KitchenController>().As<IKitchenController>();
+    builder.RegisterInScene<KitchenControllerView>();
     builder.RegisterComponent(*_levelContext->PriceConfig);
 
     builder.Register<Zone>().As<IZone>();
     builder.Register<ZoneController>().As<IZoneController>();
     builder.RegisterInScene<ZoneControllerView>();
+
+    builder.Register<Farm>().As<IFarm>();
+    builder.Register<FarmController>().As<IFarmController>();
+    builder.RegisterInScene<FarmViewController>();
 
     builder.Register<CafeHall>().As<ICafeHall>();
     builder.Register<CafeHallController>().As<ICafeHallController>();
@@ -65,7 +79,10 @@ void LevelScope::RegisterCafe(ContainerBuilder& builder) const
     Cafe& cafe = builder.Keep<Cafe>();
     builder.RegisterInstance(cafe).As<ICafe>();
     builder.OnBuilt([&cafe](Resolver& resolver) {
+        cafe.AddArea(resolver.Resolve<IKitchen>());
         cafe.AddArea(resolver.Resolve<ICafeHall>());
+        cafe.AddArea(resolver.Resolve<IFarm>());
+        cafe.AddArea(resolver.Resolve<IDelivery>());
         cafe.AddArea(resolver.Resolve<IZone>());
     });
 }

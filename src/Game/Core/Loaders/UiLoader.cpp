@@ -1,5 +1,6 @@
 #include "Game/Core/Loaders/UiLoader.h"
 
+#include "Game/Screens/IDeliveryProductsScreen.h"
 #include "Game/Screens/IMainGameModeScreen.h"
 #include "Game/Screens/MenuScreens.h"
 
@@ -38,6 +39,7 @@ void UiLoader::RegisterScreens()
     _sceneCache->RegisterScene<IWinScreen>(scenes.WinScreen);
     _sceneCache->RegisterScene<ILoseScreen>(scenes.LoseScreen);
     _sceneCache->RegisterScene<ILoadingScreen>(scenes.LoadingScreen);
+    _sceneCache->RegisterScene<IDeliveryProductsScreen>(scenes.DeliveryScreen);
 }
 
 } // namespace cafe

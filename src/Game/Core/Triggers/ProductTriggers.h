@@ -19,6 +19,12 @@ public:
     const Ref<IProductMaker>& Maker() const { return _maker; }
     virtual void SetProductMaker(IProductMaker& productMaker);
 
+    /// What the maker tells the zone's display, if it has one: how many products it can hold, that the next one takes
+    /// so long, that none is being made.
+    virtual void ShowCapacity(int) {}
+    virtual void ShowMaking(float) {}
+    virtual void ShowIdle() {}
+
     /// One waiter at a time may hold the zone. False when any does, this one included.
     bool TryRegisterWaiter(Ref<IWaiterStaff> waiter);
     bool IsTargetWaiter(const Ref<IWaiterStaff>& waiter) const { return _waiterStaff == waiter; }
@@ -37,6 +43,9 @@ class ProductCollectTriggerWithProgress final : public ProductCollectTrigger
 public:
     void Describe(Fields& fields) override;
     void SetProductMaker(IProductMaker& productMaker) override;
+    void ShowCapacity(int count) override { makeProgress->UpdateMaxValueAnim(count); }
+    void ShowMaking(float seconds) override { makeProgress->UpdateProgressAnim(seconds, 1); }
+    void ShowIdle() override { makeProgress->UpdateProgressAnim(0, 0); }
 
     Ref<AreaMakeProgressView> makeProgress;
 };
@@ -46,6 +55,8 @@ class ProductAcceptTrigger : public Component
 public:
     const Ref<IAcceptProducts>& ProductAccepter() const { return _productAccepter; }
     virtual void SetProductAccepter(IAcceptProducts& accepter);
+    /// Tells the zone's display, if it has one, how many products the accepter can hold.
+    virtual void ShowCapacity(int) {}
 
     /// Empty unless this is a table's zone.
     const Ref<ICafeTable>& Table() const { return _table; }
@@ -61,6 +72,7 @@ class ProductAcceptTriggerWithProgress final : public ProductAcceptTrigger
 public:
     void Describe(Fields& fields) override;
     void SetProductAccepter(IAcceptProducts& accepter) override;
+    void ShowCapacity(int count) override { acceptProgress->UpdateMaxValueAnim(count); }
 
     Ref<AreaAcceptProgressView> acceptProgress;
 };

@@ -21,8 +21,9 @@ public:
     /// From `Open` until the end of `Close`.
     bool IsUnderWay() const { return _isUnderWay; }
 
-    /// Answers nothing, with the joystick given back, when the screen service refuses.
-    template <std::derived_from<IUiScreen> T> Task<Ref<T>> Open()
+    /// Answers nothing, with the joystick given back, when the screen service refuses. `setup` fills the screen in
+    /// before it shows; the level may be gone by then, so it captures only copies.
+    template <std::derived_from<IUiScreen> T> Task<Ref<T>> Open(IUiScreenService::Setup<T> setup = {})
     {
         Ref<T> screen;
         Begin();
@@ -30,7 +31,7 @@ public:
             if (!screen)
                 End();
         });
-        screen = (co_await _screens.ShowScreen<T>()).template As<T>();
+        screen = (co_await _screens.ShowScreen<T>(std::move(setup))).template As<T>();
         co_return screen;
     }
 
