@@ -67,7 +67,7 @@ Task<> DeliveryProductsScreen::Show(bool instantly)
 Task<> DeliveryProductsScreen::Hide(bool instantly)
 {
     co_await ABaseScreen::Hide(instantly);
-    co_await SlideTo({0, -HiddenScreensBelow * static_cast<float>(Engine::Get().ScreenSize.Value().y)});
+    co_await SlideTo({0, -HiddenScreensBelow * static_cast<float>(Engine::Current().ScreenSize.Value().y)});
 }
 
 Tween DeliveryProductsScreen::SlideTo(Vec2 position) const
