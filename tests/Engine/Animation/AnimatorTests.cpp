@@ -42,6 +42,7 @@ protected:
 TEST_F(AnimatorTest, EveryControllerFindsItsClips)
 {
     const std::map<std::string, std::string> models{{"animal", "animals/cow"},
+                                                    {"grazing", "animals/cow"},
                                                     {"pet", "pets/puppy"},
                                                     {"machine", "machines/oven"},
                                                     {"trash_can", "cafe/trash_can"},
