@@ -1,0 +1,195 @@
+"""The ten levels of the roadmap "Normal". A room is given by its west, south, east and north sides, in metres.
+
+Purchases are saved by their position in a level: add props at the end of a description, never in between.
+"""
+import _themes as themes
+from _plan import Level
+from _scene import save_level
+
+
+def juice_bar(level):
+    level.room("hall", 0, 0, 12, 8).tables((0, 2), (2, 0), west=0.6, east=8.2)
+    level.put("table_2", 2.3, 6)
+    level.room("kitchen", 4, 8, 12, 13).row("juicer", "trash_can", west=4.8)
+    level.room("garden", -4, 8, 4, 15).row("orange_plot", "orange_plot")
+    level.entrance(door=7.5, register=10.3)
+    level.opening(7.5, 8, 5)
+    level.opening(4, 9.7, 2.6)
+    level.start(hero=(7.5, 3), money=(8.4, 5.6), staff=(9, 8.8))
+    level.unlocks("OrangePlot2", "Juicer, Table1, Table2, OrangePlot, Table3")
+
+
+def park_bakery(level):
+    level.room("hall", 0, 0, 13, 9).tables((2, 4), (2, 2), west=4.4)
+    level.room("kitchen", 2, 9, 13, 14).row("trash_can", "oven", "juicer")
+    level.room("garden", 13, 9, 25, 16).row("orange_plot", "wheat_plot", "orange_plot_giant")
+    level.room("office", -4, 9, 2, 14).row("hero_desk", "props_desk")
+    level.entrance(door=4, register=1.6)
+    level.opening(7, 9, 7)
+    level.opening(13, 10.5, 2.6)
+    level.opening(2, 10.4, 2.4)
+    level.start(hero=(4, 4), money=(4.2, 6.8), staff=(5, 9.4))
+    level.unlocks("OrangePlot", "Juicer, Table1, Table2, WheatPlot, Oven, Table3, OrangePlot2 Table4")
+
+
+def dairy_farm(level):
+    level.room("hall", 0, 0, 13, 9).tables((2, 4), (4, 2), east=8.8)
+    level.room("kitchen", 0, 9, 14, 14).row("milkshake_machine", "juicer", "oven", "trash_can")
+    level.room("garden", -12, 9, 0, 16).row("wheat_plot", "orange_plot", 4)
+    paddock = level.room("garden", -10, 16, 0, 23).row("carrot_plot", "cow_pen")
+    level.room("office", 14, 9, 23, 14).row("hero_desk", "props_desk", "wardrobe")
+    level.entrance(door=9.2, register=11.4)
+    level.opening(6.5, 9, 8)
+    level.opening(0, 10.5, 2.6)
+    level.opening(14, 10.4, 2.4)
+    level.blocked(paddock, -2.3, 16)
+    level.start(hero=(9, 4), money=(9, 6.8), staff=(9, 9.4))
+    level.unlocks("OrangePlot", "Juicer, Table1, Table2, WheatPlot, Oven, Table3, Zone1, CarrotPlot, CowPen, MilkshakeMachine, Table4")
+
+
+def market_square(level):
+    level.room("hall", 0, 0, 13, 9).tables((2, 4), (2, 0), east=8.8)
+    terrace = level.room("terrace", -6, 0, 0, 9).tables((4,), (4,))
+    level.room("kitchen", -3, 9, 14, 14).row("trash_can", "coffee_machine", "milkshake_machine", "oven", "juicer")
+    level.room("garden", 14, 9, 26, 16).row(3.6, "orange_plot_giant", "wheat_plot")
+    level.room("garden", 14, 16, 27, 23).row("delivery_stand", "cow_pen", "carrot_plot")
+    level.room("office", -12, 9, -3, 14).row("wardrobe", "props_desk", "hero_desk")
+    level.entrance(door=8.6, register=11.4)
+    level.opening(6.5, 9, 9)
+    level.opening(14, 10.5, 2.6)
+    level.opening(16, 16)
+    level.opening(-3, 10.4, 2.4)
+    level.blocked(terrace, 0, 4.5)
+    level.start(hero=(8, 3.5), money=(9, 6.4), staff=(4, 9.4))
+    level.unlocks("OrangePlot", "Juicer, Table1, Table2, CoffeeMachine, WheatPlot Table3, Oven, Zone1, Table4 CarrotPlot, "
+                  "CowPen, MilkshakeMachine, Table5")
+
+
+def beach_diner(level):
+    level.room("hall", 0, 0, 13, 9).tables((4, 2), (4, 2), west=4.4)
+    deck = level.room("terrace", 13, 0, 20, 9).tables((4,), (4,))
+    level.room("kitchen", 0, 9, 20, 14).row("trash_can", "coffee_machine", "juicer", 3, "fryer", "omelette_stove")
+    level.room("garden", 2, 14, 16, 21).row("delivery_stand", "orange_plot", "potato_plot_giant")
+    coop = level.room("garden", 16, 14, 29, 21).row("hen_pen", "carrot_plot", "potato_plot")
+    level.room("office", -9, 9, 0, 14).row("wardrobe", "props_desk", "hero_desk")
+    level.entrance(door=4, register=1.6)
+    level.opening(7.5, 9, 9)
+    level.opening(11.4, 14)
+    level.opening(0, 10.4, 2.4)
+    level.blocked(coop, 16, 16.2)
+    level.blocked(deck, 13, 4.5)
+    level.start(hero=(4, 4), money=(4, 6.8), staff=(6, 9.4))
+    level.unlocks("OrangePlot", "Juicer, Table1, Table2, PotatoPlot, Fryer, Table3 CoffeeMachine, Zone1, CarrotPlot Table4, "
+                  "HenPen, OmeletteStove, Zone2, Table5 PotatoPlot2, Table6")
+
+
+def orchard_inn(level):
+    level.room("hall", 0, 0, 13, 9).tables((2, 4), (2, 4), east=8.8)
+    parlour = level.room("hall", -7, 0, 0, 9).tables((4,), (4,))
+    level.room("kitchen", 0, 9, 21, 14).row("pie_oven", "oven", "milkshake_machine", "fryer", "coffee_machine", "trash_can")
+    level.room("garden", -16, 9, 0, 16).row("potato_plot", "wheat_plot_giant", "apple_plot_giant", 4)
+    meadow = level.room("garden", -17, 16, 0, 23).row("apple_plot", "carrot_plot", "cow_pen", "delivery_stand")
+    level.room("office", 13, 4, 22, 9).row(2, "hero_desk", "props_desk")
+    level.room("office", 21, 9, 25, 14).row("wardrobe")
+    level.entrance(door=9.2, register=11.4)
+    level.opening(6.5, 9, 9)
+    level.opening(0, 10.5, 2.6)
+    level.opening(14.4, 9, 2.2)
+    level.opening(21, 10.4, 2.4)
+    level.blocked(meadow, -2.3, 16)
+    level.blocked(parlour, 0, 4.5)
+    level.start(hero=(9, 4), money=(9, 6.8), staff=(7, 9.4))
+    level.unlocks("WheatPlot", "Oven, Table1, Table2, ApplePlot, PieOven, Table3 PotatoPlot, Fryer, Table4, Zone1, "
+                  "CoffeeMachine CarrotPlot, CowPen, MilkshakeMachine, Zone2, Table5 ApplePlot2, Table6")
+
+
+def desert_cantina(level):
+    level.room("hall", 0, 0, 17, 9).tables((4, 4, 2), (0, 4, 2), west=4)
+    patio = level.room("terrace", 17, 0, 24, 9).tables((4,), (4,))
+    level.room("kitchen", 0, 9, 24, 14).row("trash_can", "coffee_machine", "popcorn_machine", 3, "pizza_oven", "fryer", "omelette_stove")
+    level.room("garden", 1, 14, 18, 21).row("delivery_stand", "corn_plot_giant", "tomato_plot", "potato_plot")
+    coop = level.room("garden", 18, 14, 32, 21).row("hen_pen", "carrot_plot_giant", "tomato_plot_giant")
+    level.room("office", -10, 8, 0, 14).row("wardrobe", "props_desk", "hero_desk")
+    level.entrance(door=4.6, register=1.6)
+    level.opening(9.5, 9, 12)
+    level.opening(11.7, 14)
+    level.opening(0, 10.4, 2.4)
+    level.blocked(coop, 18, 16.2)
+    level.blocked(patio, 17, 4.5)
+    level.start(hero=(5, 2.6), money=(7.4, 3.4), staff=(8, 9.4))
+    level.unlocks("CornPlot", "PopcornMachine, Table1, Table2, TomatoPlot, PizzaOven, Table3 CoffeeMachine, PotatoPlot, "
+                  "Fryer Table4, Zone1, CarrotPlot Table5, HenPen, OmeletteStove, Zone2, Table6 TomatoPlot2, Table7")
+
+
+def tea_garden(level):
+    level.room("hall", 0, 0, 13, 9).tables((2, 4), (2, 0), east=8.8)
+    veranda = level.room("terrace", -10, 0, 0, 9).tables((4, 2), (4, 2))
+    level.room("kitchen", -3, 9, 20, 14).row("trash_can", "omelette_stove", "juicer", 3, "cake_mixer", "milkshake_machine", "coffee_machine")
+    level.room("garden", 0, 14, 16, 21).row("carrot_plot", "orange_plot_giant", "strawberry_plot_giant", "delivery_stand")
+    meadow = level.room("garden", 16, 14, 30, 21).row("cow_pen", "carrot_plot", "strawberry_plot")
+    coop = level.room("garden", -10, 14, 0, 21).row("orange_plot", "hen_pen")
+    level.room("office", 20, 9, 27, 14).row("hero_desk", "props_desk")
+    level.room("office", -8, 9, -3, 14).row("wardrobe")
+    level.entrance(door=8.6, register=11.4)
+    level.opening(6.5, 9, 9)
+    level.opening(8.3, 14)
+    level.opening(20, 10.4, 2.4)
+    level.opening(-3, 10.4, 2.4)
+    level.blocked(veranda, 0, 4.5)
+    level.blocked(meadow, 16, 16.2)
+    level.blocked(coop, 0, 16.2)
+    level.start(hero=(8, 3.5), money=(9, 6.4), staff=(5, 9.4))
+    level.unlocks("OrangePlot", "Juicer, Table1, Table2, StrawberryPlot, CakeMixer, Table3 CoffeeMachine, Zone1, Table4 CarrotPlot, "
+                  "Zone2, CowPen, MilkshakeMachine Table5, Zone3, HenPen, OmeletteStove Table6, StrawberryPlot2 CarrotPlot2, "
+                  "Table7 OrangePlot2")
+
+
+def winter_lodge(level):
+    level.room("hall", 0, 0, 13, 9).tables((4, 2), (4, 2), west=4.4)
+    lounge = level.room("hall", 13, 0, 23, 9).tables((2, 4), (2, 4))
+    level.room("kitchen", -4, 9, 23, 14).row("trash_can", "cake_mixer", "coffee_machine", "oven", 3, "pie_oven", "fryer", "pizza_oven")
+    level.room("garden", 3, 14, 16, 22).row("delivery_stand", "wheat_plot_giant", "apple_plot_giant")
+    beds = level.room("garden", 16, 14, 29, 22).row("potato_plot_giant", "tomato_plot_giant", "tomato_plot")
+    berries = level.room("garden", -6, 14, 3, 22).row("apple_plot", "strawberry_plot_giant")
+    level.room("office", -15, 7, -4, 14).row("wardrobe", "props_desk", "hero_desk")
+    level.entrance(door=4, register=1.6)
+    level.opening(7.5, 9, 9)
+    level.opening(11, 14)
+    level.opening(-4, 10.4, 2.4)
+    level.blocked(beds, 16, 16.4)
+    level.blocked(lounge, 13, 4.5)
+    level.blocked(berries, 3, 16.4)
+    level.start(hero=(4, 4), money=(4, 6.8), staff=(8, 9.4))
+    level.unlocks("WheatPlot", "Oven, Table1, Table2, ApplePlot, PieOven, Table3 CoffeeMachine, Zone1, PotatoPlot Table4, Fryer, "
+                  "TomatoPlot, PizzaOven, Zone2, Table5 Table6, Zone3, StrawberryPlot, CakeMixer Table7, ApplePlot2 TomatoPlot2, Table8")
+
+
+def grand_cafe(level):
+    level.room("hall", 0, 0, 17, 9).tables((2, 4, 4), (2, 4, 0), east=13)
+    terrace = level.room("terrace", -10, 0, 0, 9).tables((4, 2), (4, 0))
+    level.room("kitchen", -6, 9, 21, 14).row("trash_can", "cake_mixer", "fryer", "pizza_oven", 3, "popcorn_machine", "milkshake_machine", "coffee_machine")
+    level.room("garden", 0, 14, 17, 22).row("potato_plot_giant", "tomato_plot_giant", "corn_plot_giant", "delivery_stand")
+    meadow = level.room("garden", 17, 14, 31, 22).row("cow_pen", "carrot_plot_giant", "corn_plot")
+    beds = level.room("garden", -13, 14, 0, 22).row("tomato_plot", "strawberry_plot", "strawberry_plot_giant")
+    level.room("office", 21, 8, 32, 14).row("hero_desk", "props_desk", "wardrobe")
+    level.entrance(door=12.4, register=15.4)
+    level.opening(8, 9, 12)
+    level.opening(9.1, 14)
+    level.opening(21, 10.4, 2.4)
+    level.blocked(meadow, 17, 16.4)
+    level.blocked(terrace, 0, 4.5)
+    level.blocked(beds, 0, 16.4)
+    level.start(hero=(12, 2.6), money=(9.8, 3.4), staff=(10, 9.4))
+    level.unlocks("CornPlot", "PopcornMachine, Table1, Table2, TomatoPlot, PizzaOven, Table3 CoffeeMachine, PotatoPlot, Fryer Table4, "
+                  "Zone1, CarrotPlot Table5, CowPen, MilkshakeMachine, Zone2, Table6 CornPlot2, Zone3, StrawberryPlot2, "
+                  "CakeMixer Table7, TomatoPlot2 StrawberryPlot, Table8")
+
+
+ROADMAP = [(juice_bar, themes.SUBURB), (park_bakery, themes.PARK), (dairy_farm, themes.FARM), (market_square, themes.SQUARE),
+           (beach_diner, themes.SEASIDE), (orchard_inn, themes.AUTUMN), (desert_cantina, themes.DESERT),
+           (tea_garden, themes.BLOSSOM), (winter_lodge, themes.SNOW), (grand_cafe, themes.CITY)]
+
+for number, (describe, theme) in enumerate(ROADMAP, 1):
+    level = Level(number, theme)
+    describe(level)
+    save_level(level)
