@@ -6,10 +6,9 @@ from dataclasses import dataclass
 from _objects import components, group, model, place, size_of, solid, surface
 from _space import Rect, hidden_by, spread
 
-HALL_STYLES = 4
 FEATURES = "bookcase", "jukebox", "aquarium", "piano"
 LOW_WALL, TALL_WALL = 0.9, 2.3
-STYLED = "config/materials/ground#{}_{}_1"
+STYLED = "config/materials/style#{}_{}"
 
 
 @dataclass

@@ -22,7 +22,7 @@ def _kinds(holder, folder, footprint, names):
 
 CROPS = "orange wheat carrot potato tomato strawberry corn apple".split()
 KINDS = {
-    **_kinds("Kitchen", "props", Rect(-1.65, -2.0, 1.65, 1.3), "juicer oven milkshake_machine coffee_machine fryer "
+    **_kinds("Kitchen", "props", Rect(-1.65, -2.1, 1.65, 1.3), "juicer oven milkshake_machine coffee_machine fryer "
              "omelette_stove pizza_oven cake_mixer popcorn_machine pie_oven"),
     **_kinds("Farm", "props", Rect(-1.75, -3.0, 1.75, 1.8), " ".join(f"{c}_plot {c}_plot_giant" for c in CROPS)),
     **_kinds("Farm", "props", Rect(-2.3, -3.1, 2.3, 1.9), "cow_pen hen_pen"),
@@ -31,8 +31,8 @@ KINDS = {
     **_kinds("Tables", "cafe", Rect.around(0, 0, 1.5), "table_4"),
     **_kinds("Register", "cafe", Rect(-1.2, -4.2, 1.2, 2.2), "register"),
     **_kinds("TrashCan", "cafe", Rect(-0.7, -1.9, 1.9, 0.6), "trash_can"),
-    **_kinds("Desks", "props", Rect(-1.2, -2.3, 1.2, 0.65), "hero_desk props_desk"),
-    **_kinds("Desks", "props", Rect(-1.35, -2.3, 1.35, 0.55), "wardrobe"),
+    **_kinds("Desks", "upgrades", Rect(-1.2, -2.3, 1.2, 0.65), "hero_desk props_desk"),
+    **_kinds("Desks", "upgrades", Rect(-1.35, -2.3, 1.35, 0.55), "wardrobe"),
 }
 
 

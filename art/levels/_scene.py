@@ -1,0 +1,91 @@
+"""Turns a level's description into its scene, laid over the shared level template."""
+from _building import Furnisher, boundaries, clutter, floor_tags, floors, runs_of, sign_place
+from _objects import components, group, place, save_json, solid
+from _space import Rect
+from _surroundings import Surroundings
+
+#: The sign stands this high behind its wall, so that the board clears it.
+SIGN_LIFT = 0.9
+
+
+def _prop(prop, **more):
+    return {"name": prop.name, "template": prop.kind.template} | place(prop.x, prop.z) | more
+
+
+def _farm(level):
+    """The helper tells collect zones apart by name, so a crop's second plot renames its own."""
+    seen = set()
+    for prop in level.held_by("Farm"):
+        if prop.kind.template in seen:
+            zone = "".join(word.title() for word in prop.kind.template.split("/")[-1].split("_") if word != "plot") + "Collect"
+            yield _prop(prop, **components(VegetableProductMakerView={"CollectTrigger": zone + "2"}), overrides={zone: {"name": zone + "2"}})
+        else:
+            yield _prop(prop)
+        seen.add(prop.kind.template)
+
+
+def _zones(level):
+    """A closed room's floor gets its tags only once it is open, which keeps rewards and wanderers out of it."""
+    for index, way in enumerate(level.barriers, 1):
+        yield {"name": f"Zone{index}", "template": "templates/cafe/blocked_zone"} | place(way.x, way.z, way.yaw) | {
+            "components": {"ABaseZoneView": {"_actionKey": f"Zone{index}"}},
+            "overrides": {"Unlock": {"rotation": [0, -way.yaw % 360, 0]}, "Barrier": {"children": clutter(way)},
+                          "Behind": {"children": floor_tags(way.closes, way.x, way.z, way.yaw)}}}
+
+
+def _areas(level):
+    def area(view, **more):
+        return {"components": {view: {"Level": level.number}}} | more
+
+    areas = {
+        "Hall": area("CafeHallControllerView"),
+        "Tables": {"children": [_prop(prop) for prop in level.held_by("Tables")]},
+        "Kitchen": area("KitchenControllerView", children=[_prop(prop) for prop in level.held_by("Kitchen")]),
+        "Farm": area("FarmViewController", children=list(_farm(level))),
+        "Zones": area("ZoneControllerView", children=list(_zones(level))),
+        "Unlocks": components(UnlockObjectHandleView={
+            "UnlockedInStart": level.owned, "UnlockSteps": [{"UnlockableVies": step} for step in level.steps]}),
+    }
+    for stand in level.held_by("Delivery"):
+        areas["Delivery"] = place(stand.x, stand.z) | components(DeliveryView={"_level": level.number})
+        areas["Delivery/Lane"] = place(0, 2.9, 90)
+    return areas
+
+
+def _places(level, sign):
+    (register,), (trash_can,) = level.held_by("Register"), level.held_by("TrashCan")
+    staff_x, staff_z = level.staff
+    return {
+        "HeroPoint": place(*level.hero, 180), "StartMoney": place(*level.money),
+        "Register": place(register.x, register.z), "TrashCan": place(trash_can.x, trash_can.z),
+        **{f"Queue{index + 1}": place(0.3, -1 - index * 0.95) for index in range(4)},
+        "Door": place(level.door, 0), "Sign": place(*sign, y=SIGN_LIFT), "NextLevel": place(*level.gate_court.centre),
+        "ClientSpawn": place(*level.street_end), "HaterSpawn": place(*level.street_end),
+        "HaterStop": place(*level.hero), "GuardPost": place(level.door, 1),
+        "WaiterHome": place(staff_x, staff_z), "HelperHome": place(staff_x - 1.5, staff_z),
+    }
+
+
+def save_level(level):
+    runs = runs_of(level)
+    sign = sign_place(runs)
+    furnisher, outside = Furnisher(level, runs), Surroundings(level, sign)
+    walkable = Rect.covering(outside.walkable()).grown(1)
+    closed = [way.closes for way in level.barriers]
+
+    overrides = {"Navigation": place(*walkable.centre) | components(NavSurface={"Size": [walkable.width, walkable.depth]})}
+    overrides |= _places(level, sign) | _areas(level)
+    children = [
+        *[_prop(prop) for prop in level.held_by("Desks")],
+        {"name": "Exit", "tag": "Exit"} | place(level.door, -1, y=1) | components(BoxCollider={"Size": [3, 2, 1], "IsTrigger": True}),
+        group("Floors", floors(level)),
+        group("FloorTags", [tag for room in level.rooms if all(room is not other for other in closed) for tag in floor_tags(room)]),
+        *boundaries(level, runs), group("HallStyles", furnisher.styles()), group("Fixtures", furnisher.fixtures()),
+        group("FixtureSolids", furnisher.solids), *outside.objects()]
+    if level.theme.sunlight:
+        children.append({"name": "Sun"} | components(Sunlight=level.theme.sunlight))
+
+    template = "templates/levels/level_with_delivery" if level.lane else "templates/levels/level"
+    import _tmp; template = _tmp.fit(template, overrides)  # TMP
+    save_json(f"scenes/Normal/Level_{level.number}",
+              {"isLevel": True, "objects": [{"template": template, "overrides": overrides, "children": children}]})
