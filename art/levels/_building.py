@@ -8,6 +8,7 @@ from _space import Rect, hidden_by, spread
 
 FEATURES = "bookcase", "jukebox", "aquarium", "piano"
 LOW_WALL, TALL_WALL = 0.9, 2.3
+SIGN_LIFT = 0.9
 STYLED = "config/materials/style#{}_{}"
 
 
@@ -186,8 +187,10 @@ def clutter(way):
     return [model(heap, x, z, index * 67) for index, ((x, z), heap) in enumerate(zip(spots, heaps))]
 
 
-def sign_place(runs):
-    """The name sign looks over the longest tall north wall, the kitchen's if it has one."""
-    wall = max((run for run in runs if run.tall and run.along_x and run.end - run.start >= 5),
-               key=lambda run: (run.kind == "kitchen", run.end - run.start))
-    return (wall.start + wall.end) / 2, wall.line + 0.75
+def sign_place(level, runs):
+    """x, z and height. The name sign looks over a tall north wall, the kitchen's by choice, or else stands by the street."""
+    walls = [run for run in runs if run.tall and run.along_x and run.end - run.start >= 5]
+    if not walls:
+        return level.forecourt.west - 3.6, 0.8, 0
+    wall = max(walls, key=lambda run: (run.kind == "kitchen", run.end - run.start))
+    return (wall.start + wall.end) / 2, wall.line + 0.75, SIGN_LIFT

@@ -4,9 +4,6 @@ from _objects import components, group, place, save_json, solid
 from _space import Rect
 from _surroundings import Surroundings
 
-#: The sign stands this high behind its wall, so that the board clears it.
-SIGN_LIFT = 0.9
-
 
 def _prop(prop, **more):
     return {"name": prop.name, "template": prop.kind.template} | place(prop.x, prop.z) | more
@@ -59,7 +56,7 @@ def _places(level, sign):
         "HeroPoint": place(*level.hero, 180), "StartMoney": place(*level.money),
         "Register": place(register.x, register.z), "TrashCan": place(trash_can.x, trash_can.z),
         **{f"Queue{index + 1}": place(0.3, -1 - index * 0.95) for index in range(4)},
-        "Door": place(level.door, 0), "Sign": place(*sign, y=SIGN_LIFT), "NextLevel": place(*level.gate_court.centre),
+        "Door": place(level.door, 0), "Sign": place(*sign[:2], y=sign[2]), "NextLevel": place(*level.gate_court.centre),
         "ClientSpawn": place(*level.street_end), "HaterSpawn": place(*level.street_end),
         "HaterStop": place(*level.hero), "GuardPost": place(level.door, 1),
         "WaiterHome": place(staff_x, staff_z), "HelperHome": place(staff_x - 1.5, staff_z),
@@ -68,8 +65,8 @@ def _places(level, sign):
 
 def save_level(level):
     runs = runs_of(level)
-    sign = sign_place(runs)
-    furnisher, outside = Furnisher(level, runs), Surroundings(level, sign)
+    sign = sign_place(level, runs)
+    furnisher, outside = Furnisher(level, runs), Surroundings(level, sign[:2])
     walkable = Rect.covering(outside.walkable()).grown(1)
     closed = [way.closes for way in level.barriers]
 
