@@ -1,6 +1,8 @@
 #include "Driver/Driver.h"
 #include "Driver/Running.h"
 
+#include "Game/Core/ActorsController/Clients/CafeClient.h"
+#include "Game/Core/ActorsController/Clients/IClientController.h"
 #include "Game/Core/ActorsController/Hero/IMainHero.h"
 #include "Game/Core/JoystickInput/IJoystick.h"
 #include "Game/Core/LevelController/ILevelController.h"
@@ -22,6 +24,19 @@ Json DescribeHero(const MainHeroView& hero)
     return Json::Object{{"position", Json::Array{position.x, position.y, position.z}}, {"tray", tray}};
 }
 
+Json DescribeClients(const IClientController& controller)
+{
+    Json::Array clients;
+    for (const auto& one : controller.cafeClients())
+    {
+        const CafeClient& client = *one.As<CafeClient>();
+        const Vec3 position = client.clientView->Object().Position();
+        clients.emplace_back(Json::Object{{"state", OwnerOf(*client.CurrentState()).ClassName()},
+                                          {"position", Json::Array{position.x, position.y, position.z}}});
+    }
+    return clients;
+}
+
 /// What the game does not have at the moment is null.
 void ReportGame(Json& state)
 {
@@ -30,11 +45,13 @@ void ReportGame(Json& state)
     const auto* money = Running::Find<IMoneyService>();
     const auto* joystick = Running::Find<IJoystick>();
     const auto* hero = Running::Find<IMainHero>();
+    const auto* clients = Running::Find<IClientController>();
 
     state["screen"] = screens && screens->CurrentScreen() ? OwnerOf(*screens->CurrentScreen()).ClassName() : Json();
     state["level"] = levels ? levels->CurrentLevel().Value() : Json();
     state["money"] = money ? money->CurrentMoney().Value() : Json();
     state["joystickActive"] = joystick && joystick->IsActive();
+    state["clients"] = clients ? DescribeClients(*clients) : Json();
     state["hero"] = hero ? DescribeHero(hero->GetMainHeroView()) : Json();
 }
 

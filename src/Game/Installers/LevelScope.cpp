@@ -2,7 +2,9 @@
 
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Game/Core/ActorsController/ActorsController.h"
+#include "Game/Core/ActorsController/Clients/ClientController.h"
 #include "Game/Core/ActorsController/Hero/MainHero.h"
+#include "Game/Core/AppStates/AppStateService.h"
 #include "Game/Core/Cafe/Cafe.h"
 #include "Game/Core/Cafe/Delivery/Delivery.h"
 #include "Game/Core/Cafe/Farm/Farm.h"
@@ -17,6 +19,8 @@
 #include "Game/Core/MainCamera/MainCameraController.h"
 #include "Game/Core/Props/TrashCan.h"
 #include "Game/Core/SaveManager/ISaveService.h"
+#include "Game/Core/Services/CafeNamingService.h"
+#include "Game/Core/Services/ClientReplicsService.h"
 #include "Game/Core/Services/IMoneyService.h"
 #include "Game/Core/Services/IUiScreenService.h"
 #include "Game/PriceLevelData.h"
@@ -90,6 +94,8 @@ void LevelScope::RegisterCafe(ContainerBuilder& builder) const
 void LevelScope::RegisterServices(ContainerBuilder& builder) const
 {
     builder.Register<ViewFactory>();
+    builder.RegisterEntryPoint<ClientReplicsService>().As<IClientReplicsService>();
+    builder.Register<CafeNamingService>().As<ICafeNamingService>();
 }
 
 void LevelScope::RegisterHero(ContainerBuilder& builder) const
@@ -105,8 +111,11 @@ void LevelScope::RegisterHero(ContainerBuilder& builder) const
     builder.RegisterInScene<JoystickView>();
 }
 
-void LevelScope::RegisterControllers(ContainerBuilder&) const
+void LevelScope::RegisterControllers(ContainerBuilder& builder) const
 {
+    builder.RegisterEntryPoint<ClientController>().As<IClientController>();
+    builder.RegisterComponent(*_levelContext->ClientControlView);
+    builder.RegisterComponent(*_levelContext->ClientControlView->settings);
 }
 
 } // namespace cafe

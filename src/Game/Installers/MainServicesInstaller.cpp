@@ -2,6 +2,7 @@
 
 #include "Game/Core/Cafe/Unlocking/UnlockData.h"
 #include "Game/Core/LevelController/LevelController.h"
+#include "Game/Core/Localization/TextParameters.h"
 #include "Game/Core/SaveManager/SaveService.h"
 #include "Game/Core/Services/CommonDataService.h"
 #include "Game/Core/Services/CooldownService.h"
@@ -31,6 +32,8 @@ void MainServicesInstaller::Install(ContainerBuilder& builder)
     builder.Register<UnlockDataHandler>().As<IUnlockDataHandler>();
 
     builder.RegisterEntryPoint<CooldownService>().As<ICooldownService>();
+    builder.RegisterEntryPoint<RegisterUpgradeParametrs>().As<IParameterProvider>();
+    builder.RegisterEntryPoint<RegisterClientsReplicsParameters>().As<IParameterProvider>();
 }
 
 } // namespace cafe

@@ -9,6 +9,7 @@
 #include "Game/Core/Services/IMoneyService.h"
 #include "Game/Core/Services/ISettingsService.h"
 #include "Game/UI/Panels/ABaseUIPanel.h"
+#include "Game/UI/ProgressView.h"
 
 namespace cafe
 {
@@ -32,7 +33,7 @@ void UIPanelsData::Describe(Fields& fields)
 void MainGameModeScreen::Describe(Fields& fields)
 {
     ABaseScreen::Describe(fields);
-    DESCRIBE(fields, _backToMenuButton, _btnsData, _rect);
+    DESCRIBE(fields, _backToMenuButton, _btnsData, _rect, _progressView);
 }
 
 void MainGameModeScreen::Inject(Resolver& resolver)
@@ -43,6 +44,7 @@ void MainGameModeScreen::Inject(Resolver& resolver)
 Task<> MainGameModeScreen::Initialize()
 {
     co_await ABaseScreen::Initialize();
+    _progressView->Configure(*_saveService, *_moneyService, *_levelController);
     OnBackRequested().First().Subscribe(*this, [this] { BackToMenu(); });
     for (const UIPanelsData& row : _btnsData)
     {

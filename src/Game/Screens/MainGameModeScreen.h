@@ -13,6 +13,7 @@ class ILevelController;
 class IMoneyService;
 class ISaveService;
 class ISettingsService;
+class ProgressView;
 class UiRect;
 
 /// A side panel, and the button that opens it if there is one.
@@ -50,6 +51,7 @@ private:
     Ref<Button> _backToMenuButton;
     std::vector<UIPanelsData> _btnsData;
     Ref<UiRect> _rect;
+    Ref<ProgressView> _progressView;
 
     Ref<ISaveService> _saveService;
     Ref<ISettingsService> _settingsController;

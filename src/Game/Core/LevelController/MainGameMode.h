@@ -7,6 +7,7 @@ namespace cafe
 {
 
 class ActorDatabase;
+class ClientControllerView;
 class LevelInformation;
 class MainCameraView;
 class PointerBrain;
@@ -28,6 +29,7 @@ public:
     Ref<SceneObject> MainHeroPoint;
     Ref<ActorDatabase> ActorsData;
     Ref<MainCameraView> MainCameraPfb;
+    Ref<ClientControllerView> ClientControlView;
     Ref<cafe::TextGenerator3D> TextGenerator3D;
     Ref<PriceLevelData> PriceConfig;
     Ref<cafe::PointerBrain> PointerBrain;

@@ -3,6 +3,7 @@
 #include "Game/Screens/IDeliveryProductsScreen.h"
 #include "Game/Screens/IMainGameModeScreen.h"
 #include "Game/Screens/MenuScreens.h"
+#include "Game/Screens/NextLevelScreen.h"
 
 namespace cafe
 {
@@ -36,6 +37,7 @@ void UiLoader::RegisterScreens()
     _sceneCache->RegisterScene<ILevelsScreen>(scenes.LevelsScreen);
     _sceneCache->RegisterScene<IMainGameModeScreen>(scenes.MainGameModeScreen);
     _sceneCache->RegisterScene<ISecondGameModeScreen>(scenes.SecondGameModeScreen);
+    _sceneCache->RegisterScene<INextLevelScreen>(scenes.NextLevel);
     _sceneCache->RegisterScene<IWinScreen>(scenes.WinScreen);
     _sceneCache->RegisterScene<ILoseScreen>(scenes.LoseScreen);
     _sceneCache->RegisterScene<ILoadingScreen>(scenes.LoadingScreen);

@@ -41,11 +41,12 @@ void ClientController::TrySpawnClient()
 {
     // Nobody else books seats, so the table is still free when the wait is over.
     const Ref<ICafeTable> table = _cafeHall->TryGetFreeTable();
-    Delay(Random::Float(_controllerSettings.MinTimeout, _controllerSettings.MaxTimeout)).Subscribe(*this, [this, table] {
-        if (table)
-            SendTo(*table);
-        TrySpawnClient();
-    });
+    Delay(Random::Float(_controllerSettings.MinTimeout, _controllerSettings.MaxTimeout))
+        .Subscribe(*this, [this, table] {
+            if (table)
+                SendTo(*table);
+            TrySpawnClient();
+        });
 }
 
 void ClientController::SendTo(ICafeTable& table)

@@ -8,6 +8,7 @@
 #include "Game/Core/ActorsController/Hero/CurrentPlayerData.h"
 #include "Game/Core/JoystickInput/IJoystick.h"
 #include "Game/Core/LevelController/MainGameMode.h"
+#include "Game/Core/NextLevelChange/NextLevelController.h"
 #include "Game/Core/Products/TrayForProducts.h"
 #include "Game/Core/Props/TrashCan.h"
 #include "Game/Core/SaveManager/ISaveService.h"
@@ -31,9 +32,10 @@ constexpr float LeastInput = 1e-10f;
 } // namespace
 
 MainHero::MainHero(MainHeroView& view, IJoystick& joystick, MainGameMode& gameMode, IUiScreenService& uiScreenService,
-                   ISaveService& saveService, ILevelController& levelController, IMoneyService& moneyService)
+                   ISaveService& saveService, ILevelController& levelController, IMoneyService& moneyService,
+                   IAppStateService& appStateService)
     : _view(view), _joystick(joystick), _uiScreenService(uiScreenService), _saveService(saveService),
-      _levelController(levelController), _moneyService(moneyService)
+      _levelController(levelController), _moneyService(moneyService), _appStateService(appStateService)
 {
     GetLifetime().EndWith(view);
     ABaseActor::Init(view);
@@ -74,6 +76,8 @@ template <class Controller, class... Arguments> void MainHero::AddController(Arg
 void MainHero::BuildControllers()
 {
     AddController<MoneyPigController>(*_view, _moneyService);
+    AddController<NextLevelController>(_levelController, *_view, _uiScreenService, _joystick, _moneyService,
+                                       _saveService, _appStateService);
 }
 
 void MainHero::Observe()

@@ -5,6 +5,7 @@
 namespace cafe
 {
 
+class IAppStateService;
 class IJoystick;
 class ILevelController;
 class IMoneyService;
@@ -21,7 +22,8 @@ class MainHero final : public ABaseActor, public virtual IMainHero
 {
 public:
     MainHero(MainHeroView& view, IJoystick& joystick, MainGameMode& gameMode, IUiScreenService& uiScreenService,
-             ISaveService& saveService, ILevelController& levelController, IMoneyService& moneyService);
+             ISaveService& saveService, ILevelController& levelController, IMoneyService& moneyService,
+             IAppStateService& appStateService);
 
     void Init(IActorView& view) override;
     MainHeroView& GetMainHeroView() const override { return *_view; }
@@ -47,6 +49,7 @@ private:
     ISaveService& _saveService;
     ILevelController& _levelController;
     IMoneyService& _moneyService;
+    IAppStateService& _appStateService;
 
     Owned<TrayForProducts> _trayForProducts;
     /// Those that act when the hero walks into their kind of zone.
