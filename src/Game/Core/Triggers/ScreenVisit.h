@@ -25,13 +25,14 @@ public:
     /// before it shows; the level may be gone by then, so it captures only copies.
     template <std::derived_from<IUiScreen> T> Task<Ref<T>> Open(IUiScreenService::Setup<T> setup = {})
     {
-        Ref<T> screen;
+        bool isShown = false;
         Begin();
         const Finally endIfNotShown([&] {
-            if (!screen)
+            if (!isShown)
                 End();
         });
-        screen = (co_await _screens.ShowScreen<T>(std::move(setup))).template As<T>();
+        const Ref<T> screen = (co_await _screens.ShowScreen<T>(std::move(setup))).template As<T>();
+        isShown = static_cast<bool>(screen);
         co_return screen;
     }
 
