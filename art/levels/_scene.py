@@ -83,6 +83,5 @@ def save_level(level):
         children.append({"name": "Sun"} | components(Sunlight=level.theme.sunlight))
 
     template = "templates/levels/level_with_delivery" if level.lane else "templates/levels/level"
-    del overrides["ClientSpawn"], overrides["NextLevel"]  # The level template has neither yet.
     save_json(f"scenes/Normal/Level_{level.number}",
               {"isLevel": True, "objects": [{"template": template, "overrides": overrides, "children": children}]})
