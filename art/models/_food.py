@@ -60,11 +60,10 @@ def corn():
 
 def wheat():
     stalks = lathe([(0.1, 0), (0.05, 0.12, RED), (0, 0.25)], [GOLD, BISCUIT], 6)
-    grain = polygon([(0, 0), (0.03, 0.055), (0, 0.12), (-0.03, 0.055)], GOLD).faded(mix(GOLD, CRUST), YELLOW)
-    ear = join(grain.turned(z=-35).at(0, y, 0.012 - y * 0.03).paired() for y in (0.1, 0.16, 0.22)) + grain.at(y=0.26)
-    ear += panel(0.03, 0.28, BISCUIT).at(y=0.14)
-    fan = join(ear.turned(x=-20, z=lean).at(0, 0.15, z) for lean, z in [(-33, 0), (0, 0.02), (33, 0)])
-    return stalks + fan + fan.reversed()
+    # Solid ears all round: a flat fan vanishes when it is seen from above.
+    ear = lathe([(0, 0), (0.055, 0.2), (0.045, 0.3), (0, 0.38)], GOLD, 4).faded(GOLD, YELLOW)
+    ring = join(ear.turned(z=30).turned(y=72 * i) for i in range(5))
+    return stalks + (ring + ear).at(y=0.12)
 
 
 def egg():
