@@ -86,7 +86,7 @@ void NextLevelController::Seller(Ref<NextLevelTrigger> gate)
         Log::Error("Buy process {}", gate->CurrentCost());
         gate->UpdateCost(left);
     };
-    if (gate->CurrentCost() == 0)
+    if (gate->CurrentCost() <= 0)
         OpenNextLevel();
     else if (_moneyService.CurrentMoney().Value() > 0)
         _payment->Start(_gate->Stay(), {gate->CurrentCost(), onCoin, [this] { OpenNextLevel(); }});
@@ -101,6 +101,8 @@ void NextLevelController::OpenNextLevel()
 
 Task<> NextLevelController::Opener()
 {
+    // Another zone may have opened its screen while the coins were running.
+    co_await WaitUntil([this] { return _screenVisit->CanOpen(); });
     const Ref<INextLevelScreen> screen = co_await _screenVisit->Open<INextLevelScreen>();
     if (!screen)
         co_return;
