@@ -76,6 +76,7 @@ Window::Window(const std::string& title, glm::ivec2 size, Sizing sizing)
     SDL_SetWindowMinimumSize(_window.get(), smallest.x, smallest.y);
     SDL_GL_SetSwapInterval(1);
     Engine::Current().ScreenSize.Set(SizeInPixels());
+    ScreenOrientation::Get().OnRequested.Subscribe(_lifetime, [this](Orientation wanted) { Turn(wanted); });
 }
 
 Window::~Window() = default;
@@ -89,6 +90,14 @@ void Window::PumpEvents()
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event);
     Engine::Current().ScreenSize.Set(SizeInPixels());
+}
+
+void Window::Turn(Orientation wanted)
+{
+    glm::ivec2 size;
+    SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+    if ((size.x > size.y) != (wanted == Orientation::Landscape))
+        SDL_SetWindowSize(_window.get(), size.y, size.x);
 }
 
 void Window::Swap()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Input/Input.h"
+#include "Engine/Services/ScreenOrientation.h"
 
 #include <filesystem>
 
@@ -37,6 +38,7 @@ private:
     struct Video;
 
     void Handle(const SDL_Event& event);
+    void Turn(Orientation wanted);
     /// `place` is a fraction of the window, from its upper left.
     void Feed(std::int64_t pointer, TouchPhase phase, Vec2 place);
     Vec2 PlaceOf(int x, int y) const;
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<void, void (*)(void*)> _context;
     /// The system's pointer for each finger that is down.
     std::vector<std::optional<std::int64_t>> _fingers;
+    Lifetime _lifetime;
 };
 
 /// The system's folder for the user's data of an application.

@@ -4,6 +4,7 @@
 #include "Game/Core/ActorsController/Clients/CafeClient.h"
 #include "Game/Core/ActorsController/Clients/IClientController.h"
 #include "Game/Core/ActorsController/Hero/IMainHero.h"
+#include "Game/Core/ActorsController/Staff/IStaffAIController.h"
 #include "Game/Core/JoystickInput/IJoystick.h"
 #include "Game/Core/LevelController/ILevelController.h"
 #include "Game/Core/Products/TrayForProducts.h"
@@ -46,10 +47,12 @@ void ReportGame(Json& state)
     const auto* joystick = Running::Find<IJoystick>();
     const auto* hero = Running::Find<IMainHero>();
     const auto* clients = Running::Find<IClientController>();
+    const auto* staff = Running::Find<IStaffAIController>();
 
     state["screen"] = screens && screens->CurrentScreen() ? OwnerOf(*screens->CurrentScreen()).ClassName() : Json();
     state["level"] = levels ? levels->CurrentLevel().Value() : Json();
     state["money"] = money ? money->CurrentMoney().Value() : Json();
+    state["staff"] = staff ? staff->UnitCount() : 0;
     state["joystickActive"] = joystick && joystick->IsActive();
     state["clients"] = clients ? DescribeClients(*clients) : Json();
     state["hero"] = hero ? DescribeHero(hero->GetMainHeroView()) : Json();

@@ -4,6 +4,7 @@
 #include "Game/Core/ActorsController/ActorsController.h"
 #include "Game/Core/ActorsController/Clients/ClientController.h"
 #include "Game/Core/ActorsController/Hero/MainHero.h"
+#include "Game/Core/ActorsController/Staff/StaffAIController.h"
 #include "Game/Core/AppStates/AppStateService.h"
 #include "Game/Core/Cafe/Cafe.h"
 #include "Game/Core/Cafe/Delivery/Delivery.h"
@@ -116,6 +117,9 @@ void LevelScope::RegisterControllers(ContainerBuilder& builder) const
     builder.RegisterEntryPoint<ClientController>().As<IClientController>();
     builder.RegisterComponent(*_levelContext->ClientControlView);
     builder.RegisterComponent(*_levelContext->ClientControlView->settings);
+
+    builder.RegisterComponent(*_levelContext->StaffAIControllerView);
+    builder.RegisterEntryPoint<StaffAIController>().As<IStaffAIController>();
 }
 
 } // namespace cafe

@@ -43,13 +43,14 @@ private:
     Lifetime _visit;
 };
 
-/// Sends the agent off. The stream fires once, when it is nearer to the target than `arrivalDistance`.
-inline Stream<> WalkTo(NavAgent& agent, Vec3 target, float arrivalDistance)
+/// Sends the agent off. The stream fires once, when it is nearer to the target than `arrivalDistance` and, given
+/// `isDone`, has done there what it came for.
+inline Stream<> WalkTo(NavAgent& agent, Vec3 target, float arrivalDistance, std::function<bool()> isDone = {})
 {
     agent.SetDestination(target);
     return EveryFrame()
-        .Where([agent = Ref(agent), target, arrivalDistance] {
-            return glm::distance(agent->Position(), target) < arrivalDistance;
+        .Where([agent = Ref(agent), target, arrivalDistance, isDone = std::move(isDone)] {
+            return glm::distance(agent->Position(), target) < arrivalDistance && (!isDone || isDone());
         })
         .First();
 }

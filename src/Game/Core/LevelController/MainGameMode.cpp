@@ -2,6 +2,7 @@
 
 #include "Game/Core/ActorsController/ActorsController.h"
 #include "Game/Core/ActorsController/Clients/ClientController.h"
+#include "Game/Core/ActorsController/Staff/StaffAIControllerView.h"
 #include "Game/Core/LevelSettings/LevelInformation.h"
 #include "Game/Core/MainCamera/MainCameraController.h"
 #include "Game/Core/Props/TextGenerator3D.h"
@@ -16,7 +17,8 @@ REGISTER_TYPE(MainGameMode);
 void MainGameMode::Describe(Fields& fields)
 {
     DESCRIBE(fields, LevelSettings, MainHeroPoint, PriceConfig);
-    DESCRIBE(fields, ActorsData, MainCameraPfb, ClientControlView, TextGenerator3D, PointerBrain);
+    DESCRIBE(fields, ActorsData, StaffAIControllerView, MainCameraPfb, ClientControlView, TextGenerator3D,
+             PointerBrain);
 }
 
 Task<> MainGameMode::PostLoad()

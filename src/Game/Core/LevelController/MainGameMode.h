@@ -12,6 +12,7 @@ class LevelInformation;
 class MainCameraView;
 class PointerBrain;
 class PriceLevelData;
+class StaffAIControllerView;
 class TextGenerator3D;
 
 /// The root of a level scene: it holds what the level's scope is built from.
@@ -28,6 +29,7 @@ public:
     /// Where the hero starts.
     Ref<SceneObject> MainHeroPoint;
     Ref<ActorDatabase> ActorsData;
+    Ref<cafe::StaffAIControllerView> StaffAIControllerView;
     Ref<MainCameraView> MainCameraPfb;
     Ref<ClientControllerView> ClientControlView;
     Ref<cafe::TextGenerator3D> TextGenerator3D;
