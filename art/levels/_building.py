@@ -9,6 +9,7 @@ from _space import Rect, hidden_by, spread
 FEATURES = "bookcase", "jukebox", "aquarium", "piano"
 LOW_WALL, TALL_WALL = 0.9, 2.3
 SIGN_LIFT = 0.9
+PATH_WIDTH = 1.9
 STYLED = "config/materials/style#{}_{}"
 
 
@@ -73,7 +74,7 @@ def _wall(run):
     stretch, along = length / metres, run.start
     for size in [4] * (metres // 4) + [2] * (metres % 4 // 2) + [1] * (metres % 2):
         piece = model(f"boundaries/wall_{'tall_' * run.tall}{size}m", *run.point(along + size * stretch / 2), run.yaw,
-                      scale=1 if stretch == 1 else [stretch, 1, 1])
+                      scale=1 if stretch == 1 else [stretch + 0.005, 1, 1])
         yield piece | {"overrides": {"Face": components(MeshRenderer={"Material": STYLED.format(run.kind, "wall")})}}
         along += size * stretch
     if run.tall and length >= 3:
@@ -100,6 +101,14 @@ def boundaries(level, runs):
     return [group("Walls", pieces), group("WallSolids", solids)]
 
 
+def cross_paths(level):
+    """They lead from a garden's own path to the openings in its north side."""
+    for opening in level.openings:
+        south = level.room_at(opening.x, opening.z - 0.1)
+        if opening.along_x and south and south.use == "garden":
+            yield Rect(opening.x - PATH_WIDTH / 2, south.rect.south + PATH_WIDTH, opening.x + PATH_WIDTH / 2, opening.z)
+
+
 def floors(level):
     for room in level.rooms:
         if room.indoors:
@@ -109,11 +118,9 @@ def floors(level):
         else:
             rect = room.rect
             yield surface(rect, level.theme.lawn, -0.015)
-            yield surface(Rect(rect.west, rect.south + 0.4, rect.east, rect.south + 2), level.theme.path, 0)
-    for opening in level.openings:
-        south = level.room_at(opening.x, opening.z - 0.1)
-        if opening.along_x and south and south.use == "garden":
-            yield surface(Rect(opening.x - 0.9, south.rect.south + 2, opening.x + 0.9, opening.z + 0.4), level.theme.path, 0)
+            yield surface(rect._replace(north=rect.south + PATH_WIDTH), level.theme.path, 0)
+    for rect in cross_paths(level):
+        yield surface(rect, level.theme.path, 0)
 
 
 def floor_tags(room, x=0, z=0, yaw=0):
@@ -131,10 +138,11 @@ class Furnisher:
         self.random = random.Random(level.number)
         self.solids = []
         self.taken = [prop.footprint.grown(0.35 if prop.kind.holder == "Tables" else 0.05) for prop in level.props]
-        self.taken += [opening.passage for opening in level.openings]
+        self.taken += [opening.passage for opening in level.openings] + [rect.grown(0.5) for rect in cross_paths(level)]
         self.taken += [Rect.around(0, -1.5, 1.1).placed(way.x, way.z, way.yaw) for way in level.barriers]
         self.taken += [Rect.around(*spot, 0.8) for spot in (level.hero, level.money, level.staff)]
-        self.taken += [Rect(room.rect.west + 1, room.rect.south, room.rect.east - 1, room.rect.south + 2)
+        self.taken += [Rect.around(prop.x, prop.z - 2.2, 1.7, 1.3) for prop in level.held_by("Kitchen")]
+        self.taken += [Rect(room.rect.west + 1, room.rect.south, room.rect.east - 1, room.rect.south + PATH_WIDTH)
                        for room in level.rooms if room.use in ("kitchen", "garden", "office")]
 
     def _spot(self, room, name, sides):
@@ -162,9 +170,13 @@ class Furnisher:
         """The hall's furnishings, once for each style that can be bought."""
         pieces = self._furnish(("hall", "office"), [
             ("decor/piano", "NE"), ("decor/hall_1_floor_lamp", "EN"), ("decor/hall_1_sofa", "EN"),
-            ("decor/hall_1_planter", "SW"), ("decor/hall_1_plant", "WNE"), ("decor/hall_1_planter", "WSE"),
+            ("decor/hall_1_plant", "WNE"), ("decor/hall_1_planter", "WS"), ("decor/hall_1_planter", "ES"),
             ("decor/hall_1_plant", "ESW"), ("decor/hall_1_floor_lamp", "NW")])
         pieces.append(("decor/hall_1_menu_board", (self.level.door + 2, -0.6, 200)))
+        if not any(Rect.around(*self.level.hero, 1.2).meets(prop.footprint.grown(0.3)) for prop in self.level.props):
+            pieces.append(("decor/hall_1_rug", (*self.level.hero, 0)))
+        pieces += [("decor/hall_1_planter", (self.level.door + x, -0.45, 180)) for x in (-2.4, -5.4) if self.level.door + x > 1]
+        self.solids += [solid(Rect.around(x, z, 0.7, 0.25), 1) for name, (x, z, _) in pieces if "planter" in name and z < 0]
         self.solids.append(solid(Rect.around(self.level.door + 2, -0.5, 0.3, 0.4), 1))
         for style, feature in enumerate(FEATURES, 1):
             yield group(f"HallStyle{style}", [model(name.replace("_1_", f"_{style}_").replace("piano", feature), *spot)
@@ -172,8 +184,7 @@ class Furnisher:
 
     def fixtures(self):
         theme = self.level.theme
-        pieces = self._furnish(("kitchen",), [(f"decor/kitchen_1_{name}", "NE") for name in ("fridge", "sink", "worktop", "shelves")])
-        pieces += self._furnish(("kitchen",), [("town/crate", "WE")])
+        pieces = self._furnish(("kitchen",), [(f"decor/kitchen_1_{name}", "NEW") for name in ("fridge", "sink", "worktop", "shelves")])
         pieces += self._furnish(("terrace",), [(name, sides) for name in theme.potted for sides in ("NE", "WS")])
         pieces += self._furnish(("garden",), [(name, sides) for name in theme.yard for sides in ("NEW", "WE")])
         return [model(name, *spot) for name, spot in pieces]

@@ -162,7 +162,7 @@ class Level:
     def gate_court(self):
         """The paved recess, at the east end of the street front, where the gate to the next level appears."""
         east = max(room.rect.east for room in self.rooms if room.rect.south < 4)
-        return Rect(east + 0.5, 0, east + 6, 3)
+        return Rect(east + 0.2, 0, east + 5.7, 3)
 
     @property
     def forecourt(self):

@@ -26,6 +26,8 @@ class Surroundings:
         self.played = [room.rect for room in level.rooms] + [level.gate_court, level.forecourt]
         self.kept_in_sight = self.played + [Rect.around(*sign, 2.4, 0.8)]
         self.taken = [rect.grown(0.3) for rect in self.kept_in_sight]
+        # Nothing is worth planting where the sign would cover it.
+        self.taken += hidden_by(self.kept_in_sight[-1], 3)
         self.taken += [rect for rect in (self._strip(self.far_pavement.south, 0), self.sea, self.lane) if rect]
         self.viewpoints = [(x, z) for rect in self.played
                            for x in spread(rect.west - 1, rect.east + 1, 2) for z in spread(rect.south - 1, rect.north + 1, 2)]
@@ -44,10 +46,11 @@ class Surroundings:
     def _distance(self, x, z):
         return min(rect.distance(x, z) for rect in self.played)
 
+    def _hides(self, footprint, height):
+        return height > 1.2 and any(patch.meets(rect) for patch in hidden_by(footprint, height) for rect in self.kept_in_sight)
+
     def _claim(self, footprint, height=0):
-        if any(footprint.meets(other) for other in self.taken):
-            return False
-        if height > 1.2 and any(patch.meets(rect) for patch in hidden_by(footprint, height) for rect in self.kept_in_sight):
+        if any(footprint.meets(other) for other in self.taken) or self._hides(footprint, height):
             return False
         self.taken.append(footprint)
         return True
@@ -87,21 +90,22 @@ class Surroundings:
                 yield model(car, x, middle + side * 1.6, -90 * side)
         for x in spread(west, east, 7):
             if abs(x - level.door + 1) > 3 and self._seen(x, self.road.north):
-                yield model("town/street_lamp", x, self.road.north + 0.25)
+                yield model("town/street_lamp", x, self.road.north + 0.25) | {"layer": "Wall"} | components(
+                    BoxCollider={"Center": [0, 1.5, 0], "Size": [0.4, 3, 0.4]})
 
     def gate_court(self):
         court = self.level.gate_court
         for x in spread(court.west, court.east, 1.25):
             yield model(f"boundaries/{self.theme.fence}", x, court.north, scale=[1.375, 1, 1])
-        for x, z in itertools.product((court.west, court.east), spread(court.south, court.north, 1.5)):
-            yield model(f"boundaries/{self.theme.fence}", x, z, 270, scale=[1.5, 1, 1])
+        for z in spread(court.south, court.north, 1.5):
+            yield model(f"boundaries/{self.theme.fence}", court.east, z, 270, scale=[1.5, 1, 1])
 
     def limits(self):
         """The unseen sides of the forecourt. They stop the hero alone: everybody else comes and goes by the street."""
         front, court = self.level.forecourt, self.level.gate_court
         sides = [Rect(front.west, front.south - 0.3, front.east, front.south + 0.3),
                  Rect(front.west - 0.5, front.south, front.west, 0), Rect(court.east - 0.1, front.south, court.east + 0.4, court.north),
-                 Rect(court.west - 0.5, 0, court.west + 0.1, court.north), Rect(court.west, court.north - 0.1, court.east, court.north + 0.4)]
+                 Rect(court.west, court.north - 0.1, court.east, court.north + 0.4)]
         return [solid(side, 1, NavIgnore={}) for side in sides]
 
     def walkable(self):
@@ -158,7 +162,27 @@ class Surroundings:
                 yield model(name, x, z, self.random.randrange(360) if natural else self.random.choice((180, 270)), -0.02,
                             round(self.random.uniform(0.85, 1.15), 1) if natural else 1)
 
+    def _beds(self):
+        """Kerbed beds on a grid, each with a tree, or a bush where a tree would be in the way, and some with a bench."""
+        theme, near = self.theme, self.level.lot.grown(SIGHT)
+        for z, x in itertools.product(spread(0, near.north, 1.3), spread(near.west, near.east, 1.3)):
+            bed = Rect.around(x, z, 1.5, 1)
+            if not (self._seen(x, z) and self._claim(bed.grown(0.9))):
+                continue
+            yield surface(bed, theme.beds, -0.015)
+            yield from [model("boundaries/kerb", x, side, 0, -0.03, [bed.width + 0.2, 1, 1]) for side in (bed.south, bed.north)]
+            yield from [model("boundaries/kerb", side, z, 90, -0.03, [bed.depth - 0.2, 1, 1]) for side in (bed.west, bed.east)]
+            tree = self.random.choice(theme.trees)
+            plant = self.random.choice(theme.bushes) if self._hides(bed, size_of(tree)[1]) or self.random.random() < 0.3 else tree
+            yield model(plant, x + 0.5, z + 0.2)
+            yield model(self.random.choice(theme.litter[:3]), x - 0.85, z - 0.3)
+            if self.random.random() < 0.4:
+                yield model("town/bench", x, bed.south - 0.5)
+
     def greenery(self):
+        if self.theme.beds:
+            yield from self._beds()
+            return
         yield from self._scatter(self.theme.trees, self.theme.tree_room * 0.7, 0.42, SIGHT)
         yield from self._scatter(self.theme.bushes, 16, 0.5, 9)
         yield from self._scatter(self.theme.litter, 7 if len(self.theme.litter) > 3 else 22, 0.55, 8)

@@ -35,6 +35,8 @@ class Theme:
     potted: tuple = ("decor/hall_1_planter", "decor/hall_1_plant")
     #: Square metres of open ground to a tree.
     tree_room: float = 30
+    #: In town everything green grows in tidy beds of this ground.
+    beds: str = None
     sea: bool = False
     sunlight: dict = None
 
@@ -69,17 +71,17 @@ FARM = Theme(
     yard=("town/hay_roll", "town/barrel", "nature/flowers_warm"), tree_room=45)
 SQUARE = Theme(
     "cobbles", "iron_fence", _in("town", "shop_mint house_yellow shop_peach house_pink"), _in("nature", "tree_light poplar"),
-    _in("decor", "hall_1_planter hall_2_planter") + ["town/bench"], ["town/barrel", "town/crate", "nature/fallen_leaves"],
-    [FOUNTAIN, MARKET, MARKET, FOUNTAIN, MARKET], ["characters/client_2", "pets/puppy"], tree_room=60)
+    _in("nature", "bush_roses bush_flowers"), FLOWERS,
+    [FOUNTAIN, MARKET, MARKET, FOUNTAIN, MARKET], ["characters/client_2", "pets/puppy"], beds="grass")
 SEASIDE = Theme(
     "sand", "rope_fence", _in("town", "beach_hut_red beach_hut_blue"), ["nature/palm"], ["nature/rocks", "nature/bush"],
-    _in("nature", "starfish starfish grass_tuft_dry grass_tuft_dry") + ["town/beach_ball"],
+    _in("nature", "starfish grass_tuft_dry grass_tuft_dry grass_tuft_dry"),
     [_alone("town/lighthouse"), _sunbathing("red"), _sunbathing("teal"), _alone("town/sandcastle"), _sunbathing("yellow"),
      _alone("town/sandcastle"), _sunbathing("red")], ["pets/turtle", "characters/client_6"],
     path="decking", paving="decking", potted=("decor/hall_3_planter", "decor/hall_3_plant"), tree_room=45, sea=True)
 AUTUMN = Theme(
     "grass_autumn", "stone_wall", _in("town", "house_cream barn house_yellow"),
-    _in("nature", "tree_orange tree_red tree_yellow poplar_autumn"), _in("nature", "bush_autumn bush_autumn stump"),
+    _in("nature", "tree_orange tree_red tree_yellow poplar_autumn"), _in("nature", "bush_autumn bush_autumn bush_autumn rocks stump"),
     _in("nature", "fallen_leaves fallen_leaves mushrooms grass_tuft_dry"), [PUMPKINS, POND, PUMPKINS, HAY, PUMPKINS],
     ["pets/puppy", "characters/client_7"], lawn="grass_dry", paving="cobbles", yard=("nature/pumpkin", "town/barrel", "nature/mushrooms"),
     tree_room=20, sunlight={"Sun": "#e6c699"})
@@ -98,14 +100,14 @@ BLOSSOM = Theme(
     potted=("town/stone_lantern", "decor/hall_2_planter"), tree_room=22)
 SNOW = Theme(
     "snow", "hedge_snow", ["town/house_snow"], _in("nature", "fir_snow fir_snow tree_snow"), _in("nature", "snowdrift snowdrift rocks"),
-    ["nature/stump", "nature/grass_tuft_dry"],
+    ["nature/grass_tuft_dry"],
     [_alone("town/snowman"), MARKET, _piece(("town/snowman", -1.4, 0), ("town/bench", 0.6, 0), ("town/street_lamp", 1.9, 0.2)),
      _alone("town/snowman"), _alone("town/snowman")], ["pets/puppy", "characters/client_1"],
     lawn="snow", path="cobbles", paving="cobbles", yard=("town/crate", "town/barrel"), potted=("town/barrel", "town/bench"),
     tree_room=22, sunlight={"Sun": "#c9c2b4"})
 CITY = Theme(
     "pavement", "iron_fence", _in("town", "block_brick shop_peach block_blue shop_mint"), _in("nature", "poplar tree_light"),
-    _in("decor", "hall_4_planter hall_1_planter") + ["town/bench"], ["town/hydrant", "town/mailbox", "nature/fallen_leaves"],
+    _in("nature", "bush bush_roses"), FLOWERS,
     [FOUNTAIN, MARKET, _piece(("town/taxi", -1.1, 0), ("town/car_blue", 1.1, 0.2)), FOUNTAIN, MARKET],
     ["characters/client_2", "pets/kitten"], path="cobbles", paving="cobbles", cars=("town/taxi", "town/car_blue", "town/taxi", "town/car_red"),
-    potted=("decor/hall_4_planter", "decor/hall_4_plant"), tree_room=60)
+    potted=("decor/hall_4_planter", "decor/hall_4_plant"), beds="grass")

@@ -16,8 +16,8 @@ def juice_bar(level):
     for x in 1.9, -1.9:
         level.put("orange_plot", x, 13)
     level.entrance(door=7.5, register=10.3)
-    level.opening(7.5, 8, 5)
-    level.opening(4, 9.7, 2.6)
+    level.opening(7, 8, 6)
+    level.opening(4, 9.4, 2.8)
     level.start(hero=(7.5, 2.4), money=(8.3, 5.2), staff=(9, 8.8))
     level.unlocks("OrangePlot", "Juicer, Table1, Table2, OrangePlot2, Table3")
 
@@ -29,8 +29,8 @@ def park_bakery(level):
     level.room("office", -4, 9, 2, 14).row("hero_desk", "props_desk")
     level.entrance(door=4, register=1.6)
     level.opening(7, 9, 7)
-    level.opening(13, 10.5, 2.6)
-    level.opening(2, 10.4, 2.4)
+    level.opening(13, 10.3, 2.6)
+    level.opening(2, 10.3, 2.6)
     level.start(hero=(4, 4), money=(4.2, 6.8), staff=(5, 9.4))
     level.unlocks("OrangePlot", "Juicer, Table1, Table2, WheatPlot, Oven, Table3, OrangePlot2 Table4")
 
@@ -43,9 +43,9 @@ def dairy_farm(level):
     level.room("office", 14, 9, 23, 14).row("hero_desk", "props_desk", "wardrobe")
     level.entrance(door=9.2, register=11.4)
     level.opening(6.5, 9, 8)
-    level.opening(0, 10.5, 2.6)
-    level.opening(14, 10.4, 2.4)
-    level.blocked(paddock, -2.3, 16)
+    level.opening(0, 10.3, 2.6)
+    level.opening(14, 10.3, 2.6)
+    level.blocked(paddock, -2, 16)
     level.start(hero=(9, 4), money=(9, 6.8), staff=(9, 9.4))
     level.unlocks("OrangePlot", "Juicer, Table1, Table2, WheatPlot, Oven, Table3, Zone1, CarrotPlot, CowPen, MilkshakeMachine, Table4")
 
@@ -59,9 +59,9 @@ def market_square(level):
     level.room("office", -12, 9, -3, 14).row("wardrobe", "props_desk", "hero_desk")
     level.entrance(door=8.6, register=11.4)
     level.opening(6.5, 9, 9)
-    level.opening(14, 10.5, 2.6)
+    level.opening(14, 10.3, 2.6)
     level.opening(16, 16)
-    level.opening(-3, 10.4, 2.4)
+    level.opening(-3, 10.3, 2.6)
     level.blocked(terrace, 0, 4.5)
     level.start(hero=(8, 3.5), money=(9, 6.4), staff=(4, 9.4))
     level.unlocks("OrangePlot", "Juicer, Table1, Table2, CoffeeMachine, WheatPlot Table3, Oven, Zone1, Table4 CarrotPlot, "
@@ -78,8 +78,8 @@ def beach_diner(level):
     level.entrance(door=4, register=1.6)
     level.opening(7.5, 9, 9)
     level.opening(11.4, 14)
-    level.opening(0, 10.4, 2.4)
-    level.blocked(coop, 16, 16.2)
+    level.opening(0, 10.3, 2.6)
+    level.blocked(coop, 16, 16)
     level.blocked(deck, 13, 4.5)
     level.start(hero=(4, 4), money=(4, 6.8), staff=(6, 9.4))
     level.unlocks("OrangePlot", "Juicer, Table1, Table2, PotatoPlot, Fryer, Table3 CoffeeMachine, Zone1, CarrotPlot Table4, "
@@ -96,10 +96,10 @@ def orchard_inn(level):
     level.room("office", 21, 9, 25, 14).row("wardrobe")
     level.entrance(door=9.2, register=11.4)
     level.opening(6.5, 9, 9)
-    level.opening(0, 10.5, 2.6)
+    level.opening(0, 10.3, 2.6)
     level.opening(14.4, 9, 2.2)
-    level.opening(21, 10.4, 2.4)
-    level.blocked(meadow, -2.3, 16)
+    level.opening(21, 10.3, 2.6)
+    level.blocked(meadow, -2, 16)
     level.blocked(parlour, 0, 4.5)
     level.start(hero=(9, 4), money=(9, 6.8), staff=(7, 9.4))
     level.unlocks("WheatPlot", "Oven, Table1, Table2, ApplePlot, PieOven, Table3 PotatoPlot, Fryer, Table4, Zone1, "
@@ -109,19 +109,20 @@ def orchard_inn(level):
 def desert_cantina(level):
     level.room("hall", 0, 0, 17, 9).tables((4, 4, 2), (0, 4, 2), west=4)
     patio = level.room("terrace", 17, 0, 24, 9).tables((4,), (4,))
-    level.room("kitchen", 0, 9, 24, 14).row("trash_can", "coffee_machine", "popcorn_machine", 3, "pizza_oven", "fryer", "omelette_stove")
-    level.room("garden", 1, 14, 18, 21).row("delivery_stand", "corn_plot_giant", "tomato_plot", "potato_plot")
-    coop = level.room("garden", 18, 14, 32, 21).row("tomato_plot_giant", "carrot_plot_giant", "hen_pen")
-    level.room("office", -10, 8, 0, 14).row("wardrobe", "props_desk", "hero_desk")
+    kitchen = level.room("kitchen", 6, 9, 20, 19).row("popcorn_machine", 3, "pizza_oven", z=12.7)
+    kitchen.row("omelette_stove", "coffee_machine", "fryer", "trash_can")
+    level.room("garden", -10, 9, 6, 16).row("potato_plot", "tomato_plot", "corn_plot_giant", 4)
+    coop = level.room("garden", -11, 16, 6, 23).row("hen_pen", "carrot_plot_giant", "tomato_plot_giant", "delivery_stand")
+    level.room("office", 20, 9, 29, 14).row("hero_desk", "props_desk", "wardrobe")
     level.entrance(door=4.6, register=1.6)
-    level.opening(9.5, 9, 12)
-    level.opening(11.7, 14)
-    level.opening(0, 10.4, 2.4)
-    level.blocked(coop, 18, 16.2)
+    level.opening(11.5, 9, 9)
+    level.opening(6, 10.3, 2.6)
+    level.opening(20, 10.3, 2.6)
+    level.blocked(coop, 3.9, 16)
     level.blocked(patio, 17, 4.5)
-    level.start(hero=(5, 2.6), money=(7.4, 3.4), staff=(8, 9.4))
-    level.unlocks("CornPlot", "PopcornMachine, Table1, Table2, TomatoPlot, PizzaOven, Table3 CoffeeMachine, PotatoPlot, "
-                  "Fryer Table4, Zone1, CarrotPlot Table5, HenPen, OmeletteStove, Zone2, Table6 TomatoPlot2, Table7")
+    level.start(hero=(5, 2.6), money=(7.4, 3.4), staff=(13.6, 9.6))
+    level.unlocks("CornPlot", "PopcornMachine, Table1, Table2, TomatoPlot, PizzaOven, Table3 PotatoPlot, Fryer, Table4, Zone1, "
+                  "CoffeeMachine, CarrotPlot Table5, HenPen, OmeletteStove, Zone2, Table6 TomatoPlot2, Table7")
 
 
 def tea_garden(level):
@@ -136,11 +137,11 @@ def tea_garden(level):
     level.entrance(door=8.6, register=11.4)
     level.opening(6.5, 9, 9)
     level.opening(8.3, 14)
-    level.opening(20, 10.4, 2.4)
-    level.opening(-3, 10.4, 2.4)
+    level.opening(20, 10.3, 2.6)
+    level.opening(-3, 10.3, 2.6)
     level.blocked(veranda, 0, 4.5)
-    level.blocked(meadow, 16, 16.2)
-    level.blocked(coop, 0, 16.2)
+    level.blocked(meadow, 16, 16)
+    level.blocked(coop, 0, 16)
     level.start(hero=(8, 3.5), money=(9, 6.4), staff=(5, 9.4))
     level.unlocks("OrangePlot", "Juicer, Table1, Table2, StrawberryPlot, CakeMixer, Table3 CoffeeMachine, Zone1, Table4 CarrotPlot, "
                   "Zone2, CowPen, MilkshakeMachine Table5, Zone3, HenPen, OmeletteStove Table6, StrawberryPlot2 CarrotPlot2, "
@@ -148,44 +149,46 @@ def tea_garden(level):
 
 
 def winter_lodge(level):
-    level.room("hall", 0, 0, 13, 9).tables((4, 2), (4, 2), west=4.4)
-    lounge = level.room("hall", 13, 0, 23, 9).tables((2, 4), (2, 4))
-    level.room("kitchen", -4, 9, 23, 14).row("trash_can", "cake_mixer", "coffee_machine", "oven", 3, "pie_oven", "fryer", "pizza_oven")
-    level.room("garden", 3, 14, 16, 22).row("delivery_stand", "wheat_plot_giant", "apple_plot_giant")
-    beds = level.room("garden", 16, 14, 29, 22).row("potato_plot_giant", "tomato_plot_giant", "tomato_plot")
-    berries = level.room("garden", -6, 14, 3, 22).row("apple_plot", "strawberry_plot_giant")
-    level.room("office", -15, 7, -4, 14).row("wardrobe", "props_desk", "hero_desk")
-    level.entrance(door=4, register=1.6)
-    level.opening(7.5, 9, 9)
-    level.opening(11, 14)
-    level.opening(-4, 10.4, 2.4)
-    level.blocked(beds, 16, 16.4)
-    level.blocked(lounge, 13, 4.5)
-    level.blocked(berries, 3, 16.4)
-    level.start(hero=(4, 4), money=(4, 6.8), staff=(8, 9.4))
-    level.unlocks("WheatPlot", "Oven, Table1, Table2, ApplePlot, PieOven, Table3 CoffeeMachine, Zone1, PotatoPlot Table4, Fryer, "
+    level.room("hall", 0, 0, 13, 9).tables((2, 4), (2, 4), east=7.8)
+    lounge = level.room("hall", -10, 0, 0, 9).tables((4, 2), (4, 2))
+    kitchen = level.room("kitchen", -1, 9, 14, 19).row(1.2, "cake_mixer", 2.4, "pie_oven", "oven", z=12.7)
+    kitchen.row("trash_can", "coffee_machine", "fryer", "pizza_oven")
+    level.room("garden", 14, 9, 27, 16).row(4, "wheat_plot_giant", "apple_plot_giant")
+    beds = level.room("garden", 14, 16, 31, 23).row("delivery_stand", "potato_plot_giant", "tomato_plot_giant", "tomato_plot")
+    berries = level.room("garden", -10, 9, -1, 16).row("apple_plot", "strawberry_plot_giant")
+    level.room("office", 13, 0, 23, 5).row("hero_desk", "props_desk", "wardrobe")
+    level.entrance(door=11.2, register=9)
+    level.opening(6.5, 9, 11)
+    level.opening(14, 10.3, 2.6)
+    level.opening(13, 1.3, 2.6)
+    level.blocked(beds, 16.1, 16)
+    level.blocked(lounge, 0, 4.5)
+    level.blocked(berries, -1, 11)
+    level.start(hero=(11.4, 3.4), money=(11.5, 6.4), staff=(5.4, 9.6))
+    level.unlocks("WheatPlot", "Oven, Table1, Table2, ApplePlot, PieOven, Table3, Zone1, CoffeeMachine, PotatoPlot Table4, Fryer, "
                   "TomatoPlot, PizzaOven, Zone2, Table5 Table6, Zone3, StrawberryPlot, CakeMixer Table7, ApplePlot2 TomatoPlot2, Table8")
 
 
 def grand_cafe(level):
-    level.room("hall", 0, 0, 17, 9).tables((2, 4, 4), (2, 4, 0), east=13)
+    level.room("hall", 0, 0, 17, 9).tables((2, 4, 4), (2, 4, 0), east=11.8)
     terrace = level.room("terrace", -10, 0, 0, 9).tables((4, 2), (4, 0))
-    level.room("kitchen", -6, 9, 21, 14).row("trash_can", "cake_mixer", "fryer", "pizza_oven", 3, "popcorn_machine", "milkshake_machine", "coffee_machine")
-    level.room("garden", 0, 14, 17, 22).row("potato_plot_giant", "tomato_plot_giant", "corn_plot_giant", "delivery_stand")
-    meadow = level.room("garden", 17, 14, 31, 22).row("corn_plot", "carrot_plot_giant", "cow_pen")
-    beds = level.room("garden", -13, 14, 0, 22).row("tomato_plot", "strawberry_plot", "strawberry_plot_giant")
-    level.room("office", 21, 8, 32, 14).row("hero_desk", "props_desk", "wardrobe")
-    level.entrance(door=12.4, register=15.4)
-    level.opening(8, 9, 12)
-    level.opening(9.1, 14)
-    level.opening(21, 10.4, 2.4)
-    level.blocked(meadow, 17, 16.4)
+    kitchen = level.room("kitchen", 0, 9, 16, 19).row(1, "cake_mixer", 3, "pizza_oven", "popcorn_machine", z=12.7)
+    kitchen.row("trash_can", "fryer", "coffee_machine", "milkshake_machine")
+    level.room("garden", 16, 9, 29, 16).row(4, "corn_plot_giant", "tomato_plot_giant")
+    meadow = level.room("garden", 16, 16, 33, 23).row("delivery_stand", "corn_plot", "carrot_plot_giant", "cow_pen")
+    beds = level.room("garden", -13, 9, 0, 16).row("strawberry_plot", "potato_plot_giant", "strawberry_plot_giant")
+    level.room("office", 17, 0, 27, 5).row("hero_desk", "props_desk", "wardrobe")
+    level.entrance(door=15.2, register=13)
+    level.opening(8.5, 9, 13)
+    level.opening(16, 10.3, 2.6)
+    level.opening(17, 1.3, 2.6)
+    level.blocked(meadow, 18.1, 16)
     level.blocked(terrace, 0, 4.5)
-    level.blocked(beds, 0, 16.4)
-    level.start(hero=(12, 2.6), money=(9.8, 3.4), staff=(10, 9.4))
-    level.unlocks("CornPlot", "PopcornMachine, Table1, Table2, TomatoPlot, PizzaOven, Table3 CoffeeMachine, PotatoPlot, Fryer Table4, "
-                  "Zone1, CarrotPlot Table5, CowPen, MilkshakeMachine, Zone2, Table6 CornPlot2, Zone3, StrawberryPlot2, "
-                  "CakeMixer Table7, TomatoPlot2 StrawberryPlot, Table8")
+    level.blocked(beds, 0, 11)
+    level.start(hero=(15.4, 3.4), money=(15.4, 6.4), staff=(7.6, 9.6))
+    level.unlocks("CornPlot", "PopcornMachine, Table1, Table2, TomatoPlot, PizzaOven, Table3, Zone1, CoffeeMachine Table4, "
+                  "CarrotPlot Table5, CowPen, MilkshakeMachine, Zone2, Table6 CornPlot2, Zone3, StrawberryPlot2, "
+                  "CakeMixer Table7, PotatoPlot, Fryer StrawberryPlot, Table8")
 
 
 ROADMAP = [(juice_bar, themes.SUBURB), (park_bakery, themes.PARK), (dairy_farm, themes.FARM), (market_square, themes.SQUARE),
