@@ -195,7 +195,14 @@ ROADMAP = [(juice_bar, themes.SUBURB), (park_bakery, themes.PARK), (dairy_farm, 
            (beach_diner, themes.SEASIDE), (orchard_inn, themes.AUTUMN), (desert_cantina, themes.DESERT),
            (tea_garden, themes.BLOSSOM), (winter_lodge, themes.SNOW), (grand_cafe, themes.CITY)]
 
-for number, (describe, theme) in enumerate(ROADMAP, 1):
-    level = Level(number, theme)
-    describe(level)
-    save_level(level)
+
+def describe_all():
+    for number, (describe, theme) in enumerate(ROADMAP, 1):
+        level = Level(number, theme)
+        describe(level)
+        yield level
+
+
+if __name__ == "__main__":
+    for described in describe_all():
+        save_level(described)
