@@ -8,6 +8,9 @@
 #include "Game/Core/Services/CooldownService.h"
 #include "Game/Core/Services/MoneyService.h"
 #include "Game/Core/Services/SettingsService.h"
+#include "Game/MobileAdvertisingKit/AdvertisementsService.h"
+#include "Game/MobileAdvertisingKit/TimedInterstitialService.h"
+#include "Game/SDK/InterstitialAdsController.h"
 
 namespace cafe
 {
@@ -16,7 +19,7 @@ REGISTER_TYPE(MainServicesInstaller);
 
 void MainServicesInstaller::Describe(Fields& fields)
 {
-    DESCRIBE(fields, _saveConfiguration);
+    DESCRIBE(fields, _saveConfiguration, _advertisementConfig);
 }
 
 void MainServicesInstaller::Install(ContainerBuilder& builder)
@@ -30,6 +33,12 @@ void MainServicesInstaller::Install(ContainerBuilder& builder)
     builder.Register<MoneyService>().As<IMoneyService>().With(_saveConfiguration->MoneySavefile);
 
     builder.Register<UnlockDataHandler>().As<IUnlockDataHandler>();
+
+    builder.Register<AdvertisementsGameTimeService>().As<IAdvertisementsTimeService>();
+    builder.RegisterEntryPoint<InterstitialAdsController>().As<IInterstitialAdsController>();
+    builder.Register<AdvertisementsService>().As<IAdvertisementService>().With(_advertisementConfig.Get());
+    builder.Register<TimedInterstitialService>().As<ITimedInterstitialService>().With(
+        TimedInterstitialService::Interval{_advertisementConfig->IntervalBetweenInterstitial});
 
     builder.RegisterEntryPoint<CooldownService>().As<ICooldownService>();
     builder.RegisterEntryPoint<RegisterUpgradeParametrs>().As<IParameterProvider>();

@@ -2,6 +2,7 @@
 
 #include "Game/Core/SaveManager/SaveConfiguration.h"
 #include "Game/Installers/AScriptableInstaller.h"
+#include "Game/MobileAdvertisingKit/AdvertisementConfig.h"
 
 namespace cafe
 {
@@ -14,6 +15,7 @@ public:
 
 private:
     Ref<SaveConfiguration> _saveConfiguration;
+    Ref<AdvertisementConfig> _advertisementConfig;
 };
 
 } // namespace cafe
