@@ -30,6 +30,14 @@ protected:
     void TapWhenReady(std::string_view control, float seconds = 10);
 
     static std::vector<std::string> Strings(const Json& list);
+
+    /// Told on an earlier day, so that no age screen covers the game. Reset it before `Start` for a first start.
+    std::optional<int> StoredAge = 30;
+    /// The player closes a periodic advert before each command and while waiting to tap.
+    bool ClosesInterstitials = true;
+
+private:
+    void DealWithInterstitial() const;
 };
 
 } // namespace cafe

@@ -1,5 +1,6 @@
 #include "Driver/Thumb.h"
 
+#include "Driver/Adverts.h"
 #include "Game/Core/ActorsController/Hero/MainHeroView.h"
 
 namespace cafe
@@ -18,6 +19,7 @@ Vec2 RestingPlace()
 void Thumb::Steer(const MainHeroView& hero, Vec3 point)
 {
     constexpr float Push = 40;
+    CloseInterstitial(_driver);
     const Vec3 way = glm::conjugate(hero.StickToWorld()) * (point - hero.Object().Position());
     const Vec2 stick = Normalized({way.x, way.z, 0});
 

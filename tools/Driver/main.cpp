@@ -42,8 +42,9 @@ void Drive(const LaunchOptions& options, const std::vector<std::filesystem::path
 int main(int argc, char** argv)
 {
     CLI::App app("Plays the cafe game on a simulated clock: a command a line in, a line of JSON out.", "cafe-driver");
-    app.footer("Commands: wait S | touch down|move|up X Y [FINGER] | type TEXT | key backspace|enter | tap NAME |\n"
-               "  walk NAME | autoplay N [S] | monkey S | focus on|off | network on|off | shot FILE | state | quit");
+    app.footer(
+        "Commands: wait S | touch down|move|up X Y [FINGER] | type TEXT | key backspace|enter | tap NAME |\n"
+        "  age N | walk NAME | autoplay N [S] | monkey S | focus on|off | network on|off | shot FILE | state | quit");
     cafe::LaunchOptions options;
     std::vector<std::filesystem::path> overlays;
     bool render = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Injection/ContainerBuilder.h"
 #include "Game/MobileAdvertisingKit/IAdvertisementService.h"
 
 namespace cafe

@@ -1,6 +1,7 @@
 #include "Game/Core/JoystickInput/CustomJoystick.h"
 
 #include "Engine/Input/Input.h"
+#include "Engine/Ui/ScreenCover.h"
 #include "Engine/Ui/Ui.h"
 
 namespace cafe
@@ -27,7 +28,7 @@ void JoystickView::OnCreate()
 CustomJoystick::CustomJoystick(JoystickView& view) : _view(view)
 {
     GetLifetime().EndWith(view);
-    EveryFrame().Subscribe(*this, [this] { _input = _isActive ? _movementAmount : Vec2(); });
+    EveryFrame().Subscribe(*this, [this] { _input = _isActive && !ScreenCover::IsAnyUp() ? _movementAmount : Vec2(); });
 }
 
 void CustomJoystick::Start()
@@ -51,7 +52,7 @@ void CustomJoystick::SetActiveState(bool state)
 void CustomJoystick::FingerDown(const Touch& touch)
 {
     const Vec2 screen = Engine::Current().ScreenSize.Value();
-    if (_movementFinger || touch.position.x > screen.x)
+    if (_movementFinger || touch.position.x > screen.x || ScreenCover::IsAnyUp())
         return;
     _movementFinger = touch.finger;
     _movementAmount = {};

@@ -1,5 +1,6 @@
 #include "Game/MobileAdvertisingKit/Sources/AdvertisingSource.h"
 
+#include "Engine/Scene/Templates.h"
 #include "Game/MobileAdvertisingKit/Sources/AdvertisementDebug.h"
 #include "Game/MobileAdvertisingKit/Sources/MediationSdkAdapter.h"
 

@@ -23,16 +23,11 @@ struct PrivacyFlag
 };
 
 constexpr PrivacyFlag PrivacyFlags[] = {
-    {"is_child_directed"},
-    {"AdMob_TFCD"},
-    {"AdColony_COPPA"},
-    {"AppLovin_AgeRestrictedUser"},
-    {"InMobi_AgeRestricted"},
-    {"Mintegral_COPPA"},
-    {"Vungle_coppa"},
-    {"Pangle_COPPA", "1", "0"},
-    {"UnityAds_coppa"},
-    {"AdMob_MaxContentRating", "MAX_AD_CONTENT_RATING_PG", "MAX_AD_CONTENT_RATING_MA"},
+    {"is_child_directed"},    {"AdMob_TFCD"},
+    {"AdColony_COPPA"},       {"AppLovin_AgeRestrictedUser"},
+    {"InMobi_AgeRestricted"}, {"Mintegral_COPPA"},
+    {"Vungle_coppa"},         {"Pangle_COPPA", "1", "0"},
+    {"UnityAds_coppa"},       {"AdMob_MaxContentRating", "MAX_AD_CONTENT_RATING_PG", "MAX_AD_CONTENT_RATING_MA"},
 };
 
 IMediationSdk& SdkOfRun()

@@ -1,6 +1,7 @@
 #include "Game/MobileAdvertisingKit/Timer/TimerHandlers.h"
 
 #include "Engine/Localisation/Localisation.h"
+#include "Engine/Scene/Templates.h"
 #include "Engine/Ui/Label.h"
 #include "Game/MobileAdvertisingKit/Advertisement.h"
 
