@@ -5,16 +5,18 @@
 
 namespace cafe
 {
-namespace
-{
 
-/// Clear of every button, and far enough from the edges for the joystick to centre on it.
-Vec2 RestingPlace()
+Vec2 Thumb::RestingPlace()
 {
     return Vec2(Engine::Current().ScreenSize.Value()) * Vec2(0.5f, 0.35f);
 }
 
-} // namespace
+bool Thumb::IsDown() const
+{
+    // Losing the focus takes every finger off the screen.
+    const auto touches = Input::Get().Touches();
+    return std::any_of(touches.begin(), touches.end(), [this](const Touch& one) { return one.finger == _finger; });
+}
 
 void Thumb::Steer(const MainHeroView& hero, Vec3 point)
 {
@@ -23,14 +25,19 @@ void Thumb::Steer(const MainHeroView& hero, Vec3 point)
     const Vec3 way = glm::conjugate(hero.StickToWorld()) * (point - hero.Object().Position());
     const Vec2 stick = Normalized({way.x, way.z, 0});
 
-    const auto touches = Input::Get().Touches();
-    // Losing the focus takes every finger off the screen.
-    if (std::none_of(touches.begin(), touches.end(), [this](const Touch& one) { return one.finger == _finger; }))
+    if (!IsDown())
     {
         _finger = _driver.FreeFinger();
         Input::Get().Feed({*_finger, TouchPhase::Down, RestingPlace()});
     }
     _driver.Send({*_finger, TouchPhase::Move, RestingPlace() + stick * Push});
+}
+
+void Thumb::Rest()
+{
+    if (IsDown())
+        Input::Get().Feed({*_finger, TouchPhase::Move, RestingPlace()});
+    _driver.RunFrames();
 }
 
 void Thumb::Lift()

@@ -18,8 +18,14 @@ public:
 
     /// Pushes the stick the way that takes the hero towards `point`, and runs a frame.
     void Steer(const MainHeroView& hero, Vec3 point);
+    /// Lets the stick back to its middle without leaving the screen, and runs a frame.
+    void Rest();
     /// Runs a frame if it was down.
     void Lift();
+    bool IsDown() const;
+
+    /// Clear of every button, and far enough from the edges for the joystick to centre on it.
+    static Vec2 RestingPlace();
 
 private:
     Driver& _driver;
