@@ -4,6 +4,7 @@
 #include "Driver/Running.h"
 
 #include "Game/Core/LevelController/ILevelController.h"
+#include "Game/Core/NextLevelChange/NextLevelController.h"
 #include "Game/Core/Services/IUiScreenService.h"
 #include "Game/Screens/HomeScreen.h"
 #include "Game/Screens/IMainGameModeScreen.h"
@@ -19,7 +20,11 @@ constexpr float DefaultSecondsPerLevel = 1800;
 class Player final : public Owner
 {
 public:
-    Player(Driver& driver, int lastLevel) : _driver(driver), _hands(driver), _lastLevel(lastLevel) {}
+    Player(Driver& driver, int lastLevel) : _driver(driver), _hands(driver), _lastLevel(lastLevel)
+    {
+        _isGateTaken = Running::LevelScope() && CurrentLevel() > lastLevel;
+        NextLevelController::OnNextLevel.Subscribe(*this, [this] { _isGateTaken = CurrentLevel() == _lastLevel; });
+    }
 
     /// Reports the levels that it played, whether it gets through or throws.
     void Play(float seconds, Json& answer)
@@ -38,16 +43,15 @@ public:
     }
 
 private:
+    static int CurrentLevel() { return Running::Get<ILevelController>().CurrentLevel().Value(); }
+
     template <class Screen> static bool IsShowing()
     {
         const auto* screens = Running::Find<IUiScreenService>();
         return screens && screens->IsShowing<Screen>();
     }
 
-    bool HasArrived() const
-    {
-        return IsCompleted(_lastLevel) && (IsShowing<IMainGameModeScreen>() || IsShowing<IHomeScreen>());
-    }
+    bool HasArrived() const { return _isGateTaken && (IsShowing<IMainGameModeScreen>() || IsShowing<IHomeScreen>()); }
 
     void TakeAStep()
     {
@@ -58,7 +62,7 @@ private:
 
         if (!_shift || !_shift->CanWork())
             GetPastTheScreen(_hands, _lastLevel);
-        else if (_shift->Level() <= _lastLevel || !_hands.TryTap("BackToMenuButton"))
+        else
             _shift->Work();
     }
 
@@ -89,6 +93,7 @@ private:
     Driver& _driver;
     Hands _hands;
     int _lastLevel;
+    bool _isGateTaken = false;
     std::optional<Shift> _shift;
     std::optional<Pace> _pace;
     Json::Array _reports;

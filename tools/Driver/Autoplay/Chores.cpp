@@ -25,6 +25,9 @@ constexpr float Pile = 3;
 constexpr float Junk = 1;
 } // namespace Worth
 
+/// No walk is made for fewer, unless a guest is waiting.
+constexpr int LeastForStock = 2;
+
 // In seconds.
 constexpr float TimeToTake = 0.7f;
 constexpr float TimeToGive = 0.75f;
@@ -75,11 +78,12 @@ void Chores::ProposeScraping(Errands& errands) const
 
 void Chores::ProposeTakingMoney(Errands& errands) const
 {
-    if (const Ref<CashRegisterView> pile = _cafe.hall->additionalView)
+    if (const Ref<CashRegisterView> pile = _cafe.hall->additionalView; pile && pile->MoneyContainerView)
     {
         errands.push_back({"take the start money", pile->CashRegisterTrigger, Worth::StartMoney, [this, pile] {
                                if (_legs.GoInto(*pile->CashRegisterTrigger))
-                                   _legs.StandUntil([&] { return !pile; }, TimeForCoinsToLand);
+                                   _legs.StandUntil([&] { return !pile || !pile->MoneyContainerView; },
+                                                    TimeForCoinsToLand);
                            }});
     }
     if (_cafe.trashCan->HaveMoney)
@@ -121,7 +125,8 @@ void Chores::ProposeServing(Errands& errands) const
         for (const Works& machine : _cafe.machines)
             count += std::min(table.Wants(machine.product), _cafe.Carried(machine.product));
         if (count > 0)
-            errands.push_back(Giving("serve a table", table.serveZone, count, Worth::Serving * static_cast<float>(count)));
+            errands.push_back(
+                Giving("serve a table", table.serveZone, count, Worth::Serving * static_cast<float>(count)));
     }
 }
 
@@ -139,7 +144,7 @@ void Chores::ProposeFetching(Errands& errands, const Source& source, Need need) 
 {
     const int carried = _cafe.Carried(source.product);
     const int count = std::min({need.wanted - carried, source.Ready(), _cafe.TrayRoom()});
-    if (count <= 0)
+    if (count < (need.urgent > carried ? 1 : LeastForStock))
         return;
     const float worth = Worth::Stock * static_cast<float>(count) +
                         Worth::Urgent * static_cast<float>(std::clamp(need.urgent - carried, 0, count));

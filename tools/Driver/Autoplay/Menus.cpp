@@ -33,11 +33,6 @@ int FurthestOpenLevel(int lastLevel)
 
 } // namespace
 
-bool IsCompleted(int level)
-{
-    return Running::Find<ISaveService>() && RecordOf(level).IsCompleted;
-}
-
 void GetPastTheScreen(Hands& hands, int lastLevel)
 {
     hands.Wait(TimeToLook);

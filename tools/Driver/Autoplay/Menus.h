@@ -5,8 +5,6 @@
 namespace cafe::Autoplay
 {
 
-bool IsCompleted(int level);
-
 /// Takes one step through whatever keeps the player from the hero: a menu, a panel, a message, an offer or an advert.
 /// From the menu it heads for the furthest open level up to `lastLevel`.
 void GetPastTheScreen(Hands& hands, int lastLevel);
