@@ -1,13 +1,11 @@
 #include "Support/LevelTest.h"
 
-#include "Engine/Storage/Preferences.h"
 #include "Game/Core/ActorsController/Clients/CafeClientVIP.h"
 #include "Game/Core/ActorsController/Clients/IClientController.h"
-#include "Game/Core/ActorsController/Hero/IMainHero.h"
 #include "Game/Core/Cafe/Hall/CafeHall.h"
 #include "Game/Core/Cafe/Unlocking/UnlockObjectHander.h"
 #include "Game/Core/NextLevelChange/NextLevelController.h"
-#include "Game/Core/Products/TrayForProducts.h"
+#include "Game/Core/Props/TrashCan.h"
 #include "Game/Core/Services/IMoneyService.h"
 #include "Game/Core/Updates/UpgradePriceConfig.h"
 
@@ -16,19 +14,105 @@ namespace cafe
 namespace
 {
 
-using AutoplayTest = LevelTest;
+using testing::AllOf;
+using testing::HasSubstr;
 
-TEST_F(AutoplayTest, TakesANewPlayerIntoLevelTwoAndTheSameSeedGivesTheSameGame)
+class AutoplayTest : public LevelTest
 {
-    const auto play = [this](int seed) {
+protected:
+    void StartAsANewPlayer(int seed)
+    {
+        Restart();
+        std::filesystem::remove_all(Engine::Current().Settings().dataFolder);
         Restart(seed);
         Start();
+    }
+};
+
+/// Keeps the books of the loaded level from what the guests order and what the pig pays, without a look at the purse.
+class Bookkeeper final : public Owner
+{
+public:
+    Bookkeeper()
+    {
+        EveryFrame().Subscribe(*this, [this] { Look(); }).Until(*_trashCan);
+        NextLevelController::OnNextLevel.Subscribe(*this, [this] {
+            takings -= Running::Get<ICafeHall>().GetCashRegisterController().GetMoneyContainer().WaitingAmount();
+        });
+    }
+
+    int takings = 0;
+
+private:
+    void Look()
+    {
+        if (std::exchange(_pigHasMoney, _trashCan->HaveMoney) && !_pigHasMoney)
+            takings += TrashCan::Capacity;
+
+        for (const Ref<ICafeClient>& guest : _guests.cafeClients())
+        {
+            const bool isLeaving = dynamic_cast<MoveFromCafeState*>(guest.As<CafeClient>()->CurrentState());
+            if (!isLeaving || !guest->CurrentOrder() || std::ranges::count(_counted, guest) > 0)
+                continue;
+            _counted.push_back(guest);
+            const auto vip = guest.As<CafeClientVIP>();
+            if (!vip)
+                takings += guest->CurrentOrder()->PaymentAmount();
+            else if (!guest->CurrentOrder()->IsCanceled())
+                takings += vip->PaymentWithTip();
+        }
+    }
+
+    IClientController& _guests = Running::Get<IClientController>();
+    Ref<TrashCanView> _trashCan = Scenes::Find<TrashCanView>();
+    std::vector<Ref<ICafeClient>> _counted;
+    bool _pigHasMoney = false;
+};
+
+TEST_F(AutoplayTest, ANewPlayerGetsIntoLevelTwoAndTheSameSeedGivesTheSameGame)
+{
+    const auto play = [this] {
+        StartAsANewPlayer(7);
         const Json report = Do("autoplay 1");
         EXPECT_EQ(State("level").AsInteger(), 2);
         EXPECT_EQ(State("screen").AsString(), "MainGameModeScreen");
+        EXPECT_TRUE(State("joystickActive").AsBool());
         return report.Dump() + Do("state").Dump();
     };
-    EXPECT_EQ(play(7), play(7));
+    const std::string first = play();
+    EXPECT_EQ(play(), first);
+}
+
+TEST_F(AutoplayTest, EveryCoinOfALevelIsAccountedFor)
+{
+    EnterLevel(1, "");
+    const auto books = Own<Bookkeeper>();
+    const auto& prices = Assets::Get<UpgradePriceConfig>("config/prices#upgrades");
+    const auto isLocked = [](const auto& unlockable) { return !unlockable->IsUnlocked(); };
+    const auto unlocks = std::ranges::count_if(Running::Get<IUnlockObjectHander>().Unblockables(), isLocked);
+
+    int purse = 0;
+    int received = 0;
+    int spent = 0;
+    Running::Get<IMoneyService>().CurrentMoney().Subscribe(*books, [&](int money) {
+        (money > purse ? received : spent) += std::abs(money - purse);
+        purse = money;
+    });
+    Do("autoplay 1");
+
+    EXPECT_GT(books->takings, 0);
+    EXPECT_EQ(received, prices.StartMoneyAt(1) + books->takings);
+    EXPECT_EQ(spent, unlocks * prices.BuyPriceAt(1) + prices.NextLevelPriceAt(1));
+    QuitAndStart();
+    ASSERT_TRUE(WaitForScreen("HomeScreen"));
+    EXPECT_EQ(Money(), received - spent);
+}
+
+TEST_F(AutoplayTest, GivingUpSaysWhatItWasWaitingFor)
+{
+    Start();
+    EXPECT_THAT(ErrorOf("autoplay 1 60"), AllOf(HasSubstr("Gave up after 60 s on level 1"), HasSubstr("waiting for")));
+    EXPECT_THAT(Input::Get().Touches(), testing::IsEmpty());
 }
 
 } // namespace

@@ -16,7 +16,7 @@ constexpr float TimeToLook = 0.25f;
 
 /// The controls that lead back to the game, the most pressing first. Offers are declined, so that the pace which the
 /// autoplayer measures is that of a player who watches no advert for a reward.
-constexpr std::array WaysOn{"CloseButton", "DenyButton", "PlayButton", "BackButton"};
+constexpr std::array WaysOn{"TutorialButton", "CloseButton", "DenyButton", "PlayButton", "BackButton"};
 
 LevelSaveData RecordOf(int level)
 {
