@@ -51,7 +51,7 @@ private:
 
         for (const Ref<ICafeClient>& guest : _guests.cafeClients())
         {
-            const bool isLeaving = dynamic_cast<MoveFromCafeState*>(guest.As<CafeClient>()->CurrentState());
+            const bool isLeaving = guest.As<CafeClient>()->IsInState<MoveFromCafeState>();
             if (!isLeaving || !guest->CurrentOrder() || std::ranges::count(_counted, guest) > 0)
                 continue;
             _counted.push_back(guest);

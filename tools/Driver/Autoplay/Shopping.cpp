@@ -218,13 +218,11 @@ bool Shopping::OpenScreenOf(const Collider& zone)
 
 void Shopping::Buy(const Card& card)
 {
-    if (!OpenScreenOf(*card.desk) || (!card.tab.empty() && !_hands.TryTap(card.tab)))
+    if (!_legs.GoInto(*card.desk))
         return;
-    if (_hands.ScrollAndTap(card.button))
-    {
-        _mayUpgrade = false;
+    _mayUpgrade = false;
+    if (OpenScreenOf(*card.desk) && (card.tab.empty() || _hands.TryTap(card.tab)) && _hands.ScrollAndTap(card.button))
         OnBought.Raise();
-    }
 }
 
 void Shopping::Order(int units)
