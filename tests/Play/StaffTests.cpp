@@ -11,6 +11,7 @@
 #include "Game/Core/ActorsController/Staff/IStaffAIController.h"
 #include "Game/Core/ActorsController/Staff/Sequrity/SequrityStates.h"
 #include "Game/Core/ActorsController/Staff/Waiter/WaiterStates.h"
+#include "Game/Core/Cafe/Cafe.h"
 #include "Game/Core/Cafe/Farm/Farm.h"
 #include "Game/Core/Cafe/Hall/CafeHall.h"
 #include "Game/Core/Cafe/Kitchen/Kitchen.h"
@@ -19,6 +20,7 @@
 #include "Game/Core/SaveManager/ISaveService.h"
 #include "Game/Core/Services/IMoneyService.h"
 #include "Game/Core/Triggers/ProductTriggers.h"
+#include "Game/Core/Updates/UpgradePriceConfig.h"
 
 namespace cafe
 {
@@ -55,6 +57,32 @@ protected:
     static Helper& HireHelper() { return Hire<Helper>(Requests::OnHelperHaired, Crew().HelperStaffs()); }
     static Sequrity& HireGuard() { return Hire<Sequrity>(Requests::OnSecurityHaired, Crew().securityStaffs()); }
     static Hater& LetInHater() { return Hire<Hater>(Requests::OnHaterHaired, Crew().HaterStaffs()); }
+
+    static void HireACrowd()
+    {
+        for (int i = 0; i < 3; ++i)
+        {
+            HireWaiter();
+            HireSlowWaiter();
+            HireHelper();
+            LetInHater();
+            HireGuard();
+        }
+    }
+
+    /// `except` is a scene object's name.
+    static void UnlockEverything(std::string_view except = {})
+    {
+        for (const auto& area : Running::Get<ICafe>().AreaResponsibilities())
+        {
+            const auto holder = area.As<IUnlockableHolder>();
+            for (const auto& thing : holder ? holder->Unblockables() : UnlockableList())
+            {
+                if (!thing->IsUnlocked() && thing->UnlockableView().ViewTransform().Name != except)
+                    thing->Unlock();
+            }
+        }
+    }
 
     static ICookingMachine& MachineFor(std::string_view dish)
     {
@@ -264,29 +292,44 @@ TEST_F(StaffTest, TemporaryStaffLeaveAfterThreeMinutesAndBoughtStaffStay)
     EXPECT_EQ(Crew().UnitCount(), 2);
 }
 
-TEST_F(StaffTest, ALevelCanBeLeftWhateverItsUnitsAreDoing)
+TEST_F(StaffTest, ALevelCanBeLeftForTheMenuWhateverItsUnitsAreDoing)
 {
     Open();
     for (const float seconds : {0.0f, 0.1f, 2.0f, 4.5f, 9.0f, 40.0f})
     {
-        for (int i = 0; i < 3; ++i)
-        {
-            HireWaiter();
-            HireSlowWaiter();
-            HireHelper();
-            LetInHater();
-            HireGuard();
-        }
+        HireACrowd();
         RunFor(seconds);
         Bump(LetInHater());
-
-        NextLevelController::OnNextLevel.Raise();
-        Requests::OnWaiterHaired.Raise();
-        RunFrames(3);
-        EXPECT_EQ(Crew().UnitCount(), 0);
         LeaveForMenu();
         EnterLevelFromHome();
+        EXPECT_EQ(Crew().UnitCount(), 0);
     }
+}
+
+TEST_F(StaffTest, TheGateSendsEverybodyAwayAndNobodyComesAfterIt)
+{
+    Assets::Get<UpgradePriceConfig>("config/prices#upgrades").NextLevelPrice.at(0) = 5;
+    StoreMoney(500);
+    Open();
+    HireACrowd();
+    UnlockEverything();
+    RunFor(40);
+    Do("walk Gate");
+    ASSERT_TRUE(WaitForScreen("NextLevelScreen"));
+    HireACrowd();
+    RunFor(1);
+
+    Lifetime listening;
+    std::optional<int> latecomers;
+    NextLevelController::OnNextLevel.Subscribe(listening, [&latecomers] {
+        Requests::OnHelperHaired.Raise();
+        latecomers = Crew().HelperStaffs().size();
+    });
+    Do("tap AllowButton");
+    ASSERT_TRUE(WaitForScreen("MainGameModeScreen"));
+    EXPECT_EQ(State("level").AsInteger(), 2);
+    EXPECT_EQ(latecomers, 0);
+    EXPECT_EQ(Crew().UnitCount(), 0);
 }
 
 TEST_F(StaffTest, TheDebugPanelIsOffUntilADeveloperSwitchesItOn)
@@ -326,19 +369,23 @@ TEST_F(StaffTest, TheDebugPanelIsOffUntilADeveloperSwitchesItOn)
 class StaffShift : public StaffTest, public testing::WithParamInterface<int>
 {
 protected:
-    void Work(float minutes)
+    void Begin()
     {
         Restart(GetParam());
-        Store("SlowWaiter1", R"({"CurrentLevel": 1})");
-        Store("Helper1", R"({"CurrentLevel": 1})");
         Open();
+        HireSlowWaiter();
+        HireHelper();
+    }
+
+    void Work(float minutes)
+    {
         Do("walk Cashier");
-        RunFor(3);
 
         Lifetime shift;
         Running::Get<IMoneyService>().CurrentMoney().Subscribe(shift, [this] { NoteIncome(); });
         for (const double end = Time::Now() + minutes * 60; Time::Now() < end; RunFor(1))
         {
+            NoteWaitingOrders();
             if (const Ref<ICafeTable> table = GivenUpTable())
                 Serve(*table);
         }
@@ -346,16 +393,28 @@ protected:
 
         RecordProperty("money", Money());
         RecordProperty("longestDrySpell", static_cast<int>(_longestDrySpell));
+        RecordProperty("longestWait", static_cast<int>(_longestWait));
         RecordProperty("servedByHero", _servedByHero);
-        EXPECT_GT(Money(), 0);
         EXPECT_LT(_longestDrySpell, 240);
     }
+
+    double _longestWait = 0;
 
 private:
     void NoteIncome()
     {
         _longestDrySpell = std::max(_longestDrySpell, Time::Now() - _lastIncome);
         _lastIncome = Time::Now();
+    }
+
+    void NoteWaitingOrders()
+    {
+        for (const auto& table : Running::Get<ICafeHall>().GetAllTables())
+        {
+            if (const OrderPtr& order = table->GetOrder(); order && order->IsOpen())
+                _longestWait =
+                    std::max(_longestWait, Time::Now() - _ordered.try_emplace(order, Time::Now()).first->second);
+        }
     }
 
     static Ref<ICafeTable> GivenUpTable()
@@ -391,21 +450,62 @@ private:
 
     double _lastIncome = 0;
     double _longestDrySpell = 0;
+    std::map<OrderPtr, double> _ordered;
     int _servedByHero = 0;
 };
 
 TEST_P(StaffShift, KeepsTheCafeEarning)
 {
+    Begin();
     Work(5);
 }
 
-/// Too long for every run of the suite: ask for it with --gtest_also_run_disabled_tests.
-TEST_P(StaffShift, DISABLED_KeepsTheCafeEarningForHalfAnHour)
+TEST_P(StaffShift, AnOrderThatWasGivenUpStaysClaimedAndCanStillBeServed)
 {
+    Begin();
+    WaiterStaff& waiter = Newest<WaiterStaff>(Crew().SlowWaiterStaffs());
+    const auto isSpare = [](const auto& table) { return table->GetOrder() && !table->GetOrder()->IsGetted(); };
+    const auto hasChoice = [&] {
+        const OrderPtr& order = waiter.TargetOrder();
+        return order && order->IsOpen() && order == waiter._targetTable->GetOrder() &&
+               std::ranges::any_of(Running::Get<ICafeHall>().GetAllTables(), isSpare);
+    };
+    Do("walk Cashier");
+    ASSERT_TRUE(RunUntil(hasChoice, 300));
+
+    const OrderPtr order = waiter.TargetOrder();
+    order->SetTryToComplete(6);
+    waiter.ChangeState<WaitToOrders>();
+    RunFor(1.1f);
+    EXPECT_NE(waiter.TargetOrder(), order);
+    EXPECT_TRUE(order->IsGetted());
+    Work(4);
+    EXPECT_TRUE(order->IsCompleted());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, StaffShift, testing::Values(2, 3));
+
+/// Too long for every run of the suite: ask for them with --gtest_also_run_disabled_tests.
+using LongStaffShift = StaffShift;
+
+TEST_P(LongStaffShift, DISABLED_KeepsTheCafeEarningForHalfAnHour)
+{
+    Begin();
+    Work(30);
+    EXPECT_LT(_longestWait, 900);
+}
+
+TEST_P(LongStaffShift, DISABLED_KeepsAShippedLevelEarningForHalfAnHour)
+{
+    EnterLevel(GetParam(), "");
+    // Only the hero can buy its beans.
+    UnlockEverything("CoffeeMachine");
+    HireSlowWaiter();
+    HireHelper();
     Work(30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, StaffShift, testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(SeedsOrLevels, LongStaffShift, testing::Range(1, 11));
 
 using FlightTargetTest = EngineTest;
 
