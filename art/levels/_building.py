@@ -123,6 +123,15 @@ def floors(level):
         yield surface(rect, level.theme.path, 0)
 
 
+def sites(level):
+    """Mats and dug beds show where machines, plots and pens will stand, so that a new cafe does not look bare."""
+    for prop in level.held_by("Kitchen"):
+        yield surface(Rect(-1.5, -0.65, 1.5, 1.3).placed(prop.x, prop.z), "kitchen_floor_3", 0.012)
+    for prop in level.held_by("Farm"):
+        is_pen = prop.kind.template.endswith("_pen")
+        yield surface(Rect.around(prop.x, prop.z, 2 if is_pen else 1.45, 1.45), "sand" if is_pen else "soil", 0)
+
+
 def floor_tags(room, x=0, z=0, yaw=0):
     """The boxes by which visitors and rewards know a room's floor, in the space of an object placed as given."""
     rect = room.rect.placed(-x, -z).placed(0, 0, -yaw)
@@ -170,13 +179,13 @@ class Furnisher:
         """The hall's furnishings, once for each style that can be bought."""
         pieces = self._furnish(("hall", "office"), [
             ("decor/piano", "NE"), ("decor/hall_1_floor_lamp", "EN"), ("decor/hall_1_sofa", "EN"),
-            ("decor/hall_1_plant", "WNE"), ("decor/hall_1_planter", "WS"), ("decor/hall_1_planter", "ES"),
+            ("decor/hall_1_plant", "WNE"), ("decor/hall_1_planter", "WE"), ("decor/hall_1_planter", "EW"),
             ("decor/hall_1_plant", "ESW"), ("decor/hall_1_floor_lamp", "NW")])
         pieces.append(("decor/hall_1_menu_board", (self.level.door + 2, -0.6, 200)))
-        if not any(Rect.around(*self.level.hero, 1.2).meets(prop.footprint.grown(0.3)) for prop in self.level.props):
-            pieces.append(("decor/hall_1_rug", (*self.level.hero, 0)))
+        pieces += [("decor/hall_1_rug", (table.x, table.z, 0, 0, 1.25 if table.kind.template.endswith("4") else 1))
+                   for table in self.level.held_by("Tables")]
         pieces += [("decor/hall_1_planter", (self.level.door + x, -0.45, 180)) for x in (-2.4, -5.4) if self.level.door + x > 1]
-        self.solids += [solid(Rect.around(x, z, 0.7, 0.25), 1) for name, (x, z, _) in pieces if "planter" in name and z < 0]
+        self.solids += [solid(Rect.around(x, z, 0.7, 0.25), 1) for name, (x, z, *_) in pieces if "planter" in name and z < 0]
         self.solids.append(solid(Rect.around(self.level.door + 2, -0.5, 0.3, 0.4), 1))
         for style, feature in enumerate(FEATURES, 1):
             yield group(f"HallStyle{style}", [model(name.replace("_1_", f"_{style}_").replace("piano", feature), *spot)
@@ -190,10 +199,12 @@ class Furnisher:
         return [model(name, *spot) for name, spot in pieces]
 
 
-def clutter(way):
+def clutter(level, way):
     """What lies about in a room until its barrier is paid away, in the barrier's own space."""
     rect = way.closes.rect.placed(-way.x, -way.z).placed(0, 0, -way.yaw).grown(-0.6)
     spots = itertools.product(spread(rect.west, rect.east, 3.6), spread(rect.south, rect.north, 3.4))
+    stands = [stand.footprint.grown(0.8).placed(-way.x, -way.z).placed(0, 0, -way.yaw) for stand in level.held_by("Delivery")]
+    spots = [spot for spot in spots if not any(stand.holds(*spot) for stand in stands)]
     heaps = itertools.cycle(["cafe/covered_pile", "cafe/crate_stack", "town/barrel", "cafe/crate_stack", "cafe/traffic_cone"])
     return [model(heap, x, z, index * 67) for index, ((x, z), heap) in enumerate(zip(spots, heaps))]
 

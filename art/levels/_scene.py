@@ -1,5 +1,5 @@
 """Turns a level's description into its scene, laid over the shared level template."""
-from _building import Furnisher, boundaries, clutter, floor_tags, floors, runs_of, sign_place
+from _building import Furnisher, boundaries, clutter, floor_tags, floors, runs_of, sign_place, sites
 from _objects import components, group, place, save_json, solid
 from _space import Rect
 from _surroundings import Surroundings
@@ -26,7 +26,7 @@ def _zones(level):
     for index, way in enumerate(level.barriers, 1):
         yield {"name": f"Zone{index}", "template": "templates/cafe/blocked_zone"} | place(way.x, way.z, way.yaw) | {
             "components": {"ABaseZoneView": {"_actionKey": f"Zone{index}"}},
-            "overrides": {"Unlock": {"rotation": [0, -way.yaw % 360, 0]}, "Barrier": {"children": clutter(way)},
+            "overrides": {"Unlock": {"rotation": [0, -way.yaw % 360, 0]}, "Barrier": {"children": clutter(level, way)},
                           "Behind": {"children": floor_tags(way.closes, way.x, way.z, way.yaw)}}}
 
 
@@ -75,7 +75,7 @@ def save_level(level):
     children = [
         *[_prop(prop) for prop in level.held_by("Desks")],
         {"name": "Exit", "tag": "Exit"} | place(level.door, -1, y=1) | components(BoxCollider={"Size": [3, 2, 1], "IsTrigger": True}),
-        group("Floors", floors(level)),
+        group("Floors", floors(level)), group("Sites", sites(level)),
         group("FloorTags", [tag for room in level.rooms if all(room is not other for other in closed) for tag in floor_tags(room)]),
         *boundaries(level, runs), group("HallStyles", furnisher.styles()), group("Fixtures", furnisher.fixtures()),
         group("FixtureSolids", furnisher.solids), *outside.objects()]

@@ -99,6 +99,7 @@ class Surroundings:
             yield model(f"boundaries/{self.theme.fence}", x, court.north, scale=[1.375, 1, 1])
         for z in spread(court.south, court.north, 1.5):
             yield model(f"boundaries/{self.theme.fence}", court.east, z, 270, scale=[1.5, 1, 1])
+        yield model("town/bunting_line", court.centre[0], court.north + 0.3, scale=[1.3, 1, 1])
 
     def limits(self):
         """The unseen sides of the forecourt. They stop the hero alone: everybody else comes and goes by the street."""

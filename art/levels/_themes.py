@@ -93,11 +93,11 @@ DESERT = Theme(
     lawn="grass_dry", paving="cobbles", terrace="cobbles", yard=("nature/cactus_round", "town/barrel"),
     potted=("nature/cactus_round", "decor/hall_3_planter"), tree_room=36)
 BLOSSOM = Theme(
-    "grass_blossom", "bamboo_fence", ["town/pagoda"], _in("nature", "tree_cherry tree_cherry bamboo"),
+    "grass_blossom", "bamboo_fence", ["town/pagoda"], _in("nature", "tree_cherry tree_cherry tree_cherry bamboo"),
     _in("nature", "bush_roses rocks") + ["town/stone_lantern"], _in("nature", "fallen_petals fallen_petals flowers_pink grass_tuft"),
     [_piece(("town/garden_gate", 0, 0), ("town/stone_lantern", -2.2, -0.4), ("town/stone_lantern", 2.2, -0.4)), POND, PICNIC, POND],
     ["pets/panda", "characters/client_8"], path="cobbles", paving="cobbles", yard=("town/stone_lantern", "nature/flowers_pink"),
-    potted=("town/stone_lantern", "decor/hall_2_planter"), tree_room=22)
+    potted=("town/stone_lantern", "decor/hall_2_planter"), tree_room=15)
 SNOW = Theme(
     "snow", "hedge_snow", ["town/house_snow"], _in("nature", "fir_snow fir_snow tree_snow"), _in("nature", "snowdrift snowdrift rocks"),
     ["nature/grass_tuft_dry"],
@@ -109,5 +109,5 @@ CITY = Theme(
     "pavement", "iron_fence", _in("town", "block_brick shop_peach block_blue shop_mint"), _in("nature", "poplar tree_light"),
     _in("nature", "bush bush_roses"), FLOWERS,
     [FOUNTAIN, MARKET, _piece(("town/taxi", -1.1, 0), ("town/car_blue", 1.1, 0.2)), FOUNTAIN, MARKET],
-    ["characters/client_2", "pets/kitten"], path="cobbles", paving="cobbles", cars=("town/taxi", "town/car_blue", "town/taxi", "town/car_red"),
+    ["characters/client_2", "pets/kitten"], paving="cobbles", cars=("town/taxi", "town/car_blue", "town/taxi", "town/car_red"),
     potted=("decor/hall_4_planter", "decor/hall_4_plant"), beds="grass")

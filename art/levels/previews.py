@@ -16,7 +16,7 @@ from levels import describe_all
 from lib.output import ASSETS, save_texture
 from PIL import Image
 
-SHOT_SIZE, PICTURE_SIZE = (1320, 600), (660, 300)
+SHOT_SIZE, PICTURE_SIZE = (1320, 600), (528, 240)
 SEAT_HEIGHT = 0.42
 SEATS = {"table_2": (0.9, (90, 270)), "table_4": (1.08, (90, 270, 180))}
 
@@ -59,9 +59,9 @@ def sign(placed):
 
 
 def camera(level):
-    (x, z), distance = level.lot.centre, 40 + level.number * 1.2
+    x, z, distance = level.lot.centre[0], level.lot.north - 6, 42 + level.number * 1.4
     back = distance * math.cos(CAMERA_PITCH)
-    return place(x - AHEAD[0] * back, z + 2 - AHEAD[1] * back, y=distance * math.sin(CAMERA_PITCH)) | {
+    return place(x - AHEAD[0] * back, z - AHEAD[1] * back, y=distance * math.sin(CAMERA_PITCH)) | {
         "rotation": [math.degrees(CAMERA_PITCH), math.degrees(CAMERA_YAW), 0]} | components(Camera={"FieldOfView": 35})
 
 
