@@ -126,7 +126,7 @@ def floors(level):
 def sites(level):
     """Mats and dug beds show where machines, plots and pens will stand, so that a new cafe does not look bare."""
     for prop in level.held_by("Kitchen"):
-        yield surface(Rect(-1.5, -0.65, 1.5, 1.3).placed(prop.x, prop.z), "kitchen_floor_3", 0.012)
+        yield surface(Rect(-1.5, -0.65, 1.5, 1.3).placed(prop.x, prop.z), "kitchen_floor_2", 0.012)
     for prop in level.held_by("Farm"):
         is_pen = prop.kind.template.endswith("_pen")
         yield surface(Rect.around(prop.x, prop.z, 2 if is_pen else 1.45, 1.45), "sand" if is_pen else "soil", 0)

@@ -4,6 +4,9 @@ from _objects import components, group, place, save_json, solid
 from _space import Rect
 from _surroundings import Surroundings
 
+#: Level by level, the entry of config/clients that says how often clients come.
+CLIENT_PACE = ["settings"] * 3 + ["busy"] * 3 + ["packed"] * 4
+
 
 def _prop(prop, **more):
     return {"name": prop.name, "template": prop.kind.template} | place(prop.x, prop.z) | more
@@ -40,6 +43,7 @@ def _areas(level):
         "Kitchen": area("KitchenControllerView", children=[_prop(prop) for prop in level.held_by("Kitchen")]),
         "Farm": area("FarmViewController", children=list(_farm(level))),
         "Zones": area("ZoneControllerView", children=list(_zones(level))),
+        "Clients": components(ClientControllerView={"settings": f"config/clients#{CLIENT_PACE[level.number - 1]}"}),
         "Unlocks": components(UnlockObjectHandleView={
             "UnlockedInStart": level.owned, "UnlockSteps": [{"UnlockableVies": step} for step in level.steps]}),
     }

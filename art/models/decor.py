@@ -34,7 +34,8 @@ def floor_lamp(main, trim, accent):
 
 
 def rug(main, trim, accent):
-    return lathe([(1.3, 0.012), (1.15, 0.012, accent), (1.02, 0.012, main), (0, 0.012)], main, 18)
+    """Pale, so that the chairs standing on it can be made out."""
+    return lathe([(1.3, 0.012), (1.2, 0.012, CREAM), (0.75, 0.012, accent), (0.65, 0.012, CREAM), (0, 0.012)], main, 28)
 
 
 def menu_board(main, trim, accent):
