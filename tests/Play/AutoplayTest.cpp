@@ -25,6 +25,7 @@ protected:
         Restart();
         std::filesystem::remove_all(Engine::Current().Settings().dataFolder);
         Restart(seed);
+        StoredAge.reset();
         Start();
     }
 };
@@ -76,7 +77,7 @@ TEST_F(AutoplayTest, ANewPlayerGetsIntoLevelTwoAndTheSameSeedGivesTheSameGame)
         const Json report = Do("autoplay 1");
         EXPECT_EQ(State("level").AsInteger(), 2);
         EXPECT_EQ(State("screen").AsString(), "MainGameModeScreen");
-        EXPECT_TRUE(State("joystickActive").AsBool());
+        EXPECT_THAT(Lines(), testing::Not(testing::Contains(HasSubstr("Test ad enabled"))));
         return report.Dump() + Do("state").Dump();
     };
     const std::string first = play();
@@ -111,7 +112,7 @@ TEST_F(AutoplayTest, EveryCoinOfALevelIsAccountedFor)
 TEST_F(AutoplayTest, GivingUpSaysWhatItWasWaitingFor)
 {
     Start();
-    EXPECT_THAT(ErrorOf("autoplay 1 60"), AllOf(HasSubstr("Gave up after 60 s on level 1"), HasSubstr("waiting for")));
+    EXPECT_THAT(ErrorOf("autoplay 1 60"), AllOf(HasSubstr("on level 1"), HasSubstr("waiting for")));
     EXPECT_THAT(Input::Get().Touches(), testing::IsEmpty());
 }
 

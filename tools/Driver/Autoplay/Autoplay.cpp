@@ -5,6 +5,7 @@
 
 #include "Game/Core/LevelController/ILevelController.h"
 #include "Game/Core/NextLevelChange/NextLevelController.h"
+#include "Game/Core/Services/IMoneyService.h"
 #include "Game/Core/Services/IUiScreenService.h"
 #include "Game/Screens/HomeScreen.h"
 #include "Game/Screens/IMainGameModeScreen.h"
@@ -15,6 +16,8 @@ namespace
 {
 
 constexpr float DefaultSecondsPerLevel = 1800;
+/// When not a coin has come or gone for so many seconds, none ever will.
+constexpr float LongestStandstill = 400;
 
 /// One run of the command: from wherever the game is to the screen that follows the gate of `lastLevel`.
 class Player final : public Owner
@@ -36,8 +39,8 @@ public:
         });
         while (!HasArrived())
         {
-            if (_hands.Now() > seconds)
-                throw std::runtime_error(fmt::format("Gave up after {:.0f} s {}", seconds, Situation()));
+            if (_hands.Now() > seconds || IsAtAStandstill())
+                throw std::runtime_error(fmt::format("Gave up after {:.0f} s {}", _hands.Now(), Situation()));
             TakeAStep();
         }
     }
@@ -52,6 +55,14 @@ private:
     }
 
     bool HasArrived() const { return _isGateTaken && (IsShowing<IMainGameModeScreen>() || IsShowing<IHomeScreen>()); }
+
+    bool IsAtAStandstill()
+    {
+        const auto* purse = Running::Find<IMoneyService>();
+        if (purse && std::exchange(_money, purse->CurrentMoney().Value()) != purse->CurrentMoney().Value())
+            _lastCoin = _hands.Now();
+        return _hands.Now() - _lastCoin > LongestStandstill;
+    }
 
     void TakeAStep()
     {
@@ -94,6 +105,8 @@ private:
     Hands _hands;
     int _lastLevel;
     bool _isGateTaken = false;
+    int _money = 0;
+    float _lastCoin = 0;
     std::optional<Shift> _shift;
     std::optional<Pace> _pace;
     Json::Array _reports;

@@ -1,5 +1,6 @@
 #include "Driver/Autoplay/Hands.h"
 
+#include "Driver/Adverts.h"
 #include "Engine/Ui/Ui.h"
 
 namespace cafe::Autoplay
@@ -83,6 +84,14 @@ bool Hands::ScrollAndTap(std::string_view control)
         Drag(*grip, {0, drags < MostDragsOneWay ? stroke : -stroke});
     }
     return true;
+}
+
+void Hands::TellAge(int age)
+{
+    Wait(SeriesGap);
+    CloseInterstitial(_driver);
+    Wait(SeriesGap);
+    cafe::TellAge(_driver, age);
 }
 
 void Hands::Drag(Vec2 from, Vec2 by)

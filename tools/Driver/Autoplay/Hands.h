@@ -25,6 +25,7 @@ public:
     bool TryTap(std::string_view control);
     /// Scrolls the list on the screen until the control can be tapped. False when it never can.
     bool ScrollAndTap(std::string_view control);
+    void TellAge(int age);
 
     RandomSource& Dice() { return _driver.Dice; }
 

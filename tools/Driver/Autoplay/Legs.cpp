@@ -2,6 +2,7 @@
 
 #include "Driver/Running.h"
 #include "Engine/Ui/EventSystem.h"
+#include "Engine/Ui/ScreenCover.h"
 #include "Game/Core/ActorsController/Hero/IMainHero.h"
 #include "Game/Core/JoystickInput/IJoystick.h"
 #include "Game/Core/Services/IUiScreenService.h"
@@ -29,13 +30,14 @@ Legs::Legs(Hands& hands)
 
 bool Legs::CanMove() const
 {
-    return _hero && _joystick->IsActive() && _screens.IsShowing<IMainGameModeScreen>() &&
+    return _hero && _joystick->IsActive() && !ScreenCover::IsAnyUp() && _screens.IsShowing<IMainGameModeScreen>() &&
            !Ui::ObjectAt(Thumb::RestingPlace());
 }
 
 bool Legs::CanStillMove() const
 {
-    return _hero && _joystick->IsActive() && (Time::Frame() % FramesBetweenGlances != 0 || CanMove());
+    return _hero && _joystick->IsActive() && !ScreenCover::IsAnyUp() &&
+           (Time::Frame() % FramesBetweenGlances != 0 || CanMove());
 }
 
 Vec3 Legs::Position() const

@@ -1,5 +1,6 @@
 #include "Driver/Autoplay/Menus.h"
 
+#include "Driver/Adverts.h"
 #include "Driver/Running.h"
 #include "Game/Core/SaveManager/ISaveService.h"
 #include "Game/Core/SaveManager/LevelSaveData.h"
@@ -13,10 +14,12 @@ namespace
 {
 
 constexpr float TimeToLook = 0.25f;
+constexpr int Age = 30;
 
 /// The controls that lead back to the game, the most pressing first. Offers are declined, so that the pace which the
 /// autoplayer measures is that of a player who watches no advert for a reward.
-constexpr std::array WaysOn{"TutorialButton", "CloseButton", "DenyButton", "PlayButton", "BackButton"};
+constexpr std::array WaysOn{"CloseAdvertButton", "SkipRewardButton", "TutorialButton", "CloseButton",
+                            "DenyButton",        "PlayButton",       "BackButton"};
 
 LevelSaveData RecordOf(int level)
 {
@@ -39,6 +42,8 @@ void GetPastTheScreen(Hands& hands, int lastLevel)
     const auto* screens = Running::Find<IUiScreenService>();
     if (!screens)
         return;
+    if (IsAgeAsked())
+        return hands.TellAge(Age);
     if (screens->IsShowing<INextLevelScreen>() && hands.TryTap("AllowButton"))
         return;
     if (screens->IsShowing<ILevelsScreen>() && hands.ScrollAndTap(fmt::format("Level{}", FurthestOpenLevel(lastLevel))))
