@@ -67,6 +67,21 @@ def _places(level, sign):
     }
 
 
+def _teach_the_basics(level, overrides):
+    """The first tutorial's arrow leads from dot to dot. Of two with one key it takes the later in the scene, so the
+    start money comes before the trees for as long as it lies there. An arrow only appears at the screen's edge: the
+    street, which is out of sight, brings it out."""
+    def dot(key, x=0, z=0):
+        return {"name": f"{key}Dot"} | place(x, z, y=0.3) | components(TutorialDot={"_key": key})
+
+    plot, juicer, table, register = (level.held_by(holder)[0] for holder in ("Farm", "Kitchen", "Tables", "Register"))
+    overrides["Unlocks"]["components"]["UnlokerEnabler"] = {"Unloker": f"{juicer.name}/Unlock"}
+    overrides["Unlocks"]["children"] = [
+        dot("Street", *level.street_end), dot("Tray", plot.x, plot.z - 2.3), dot("Pull", juicer.x, juicer.z - 1.4),
+        dot("Order", table.x, table.z), dot("Cash", register.x, register.z + 1.4)]
+    overrides["StartMoney"]["children"] = [dot("Tray")]
+
+
 def save_level(level):
     runs = runs_of(level)
     sign = sign_place(level, runs)
@@ -76,6 +91,8 @@ def save_level(level):
 
     overrides = {"Navigation": place(*walkable.centre) | components(NavSurface={"Size": [walkable.width, walkable.depth]})}
     overrides |= _places(level, sign) | _areas(level)
+    if level.number == 1:
+        _teach_the_basics(level, overrides)
     children = [
         *[_prop(prop) for prop in level.held_by("Desks")],
         {"name": "Exit", "tag": "Exit"} | place(level.door, -1, y=1) | components(BoxCollider={"Size": [3, 2, 1], "IsTrigger": True}),

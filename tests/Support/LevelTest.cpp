@@ -4,6 +4,7 @@
 #include "Game/Core/ActorsController/Hero/IMainHero.h"
 #include "Game/Core/SaveManager/SaveConfiguration.h"
 #include "Game/Core/Services/IUiScreenService.h"
+#include "Game/Tutorial/TutorialBrain.h"
 
 namespace cafe
 {
@@ -17,6 +18,8 @@ void LevelTest::EnterLevel(int level, std::string_view layout)
     }
     if (level > 1)
         Store(fmt::format("LevelSaveData{}", level), R"({"IsOpen": true})");
+    if (SkipsTutorials)
+        StoreTutorialsAsSeen();
     Start();
     EnterLevelFromHome(level);
 }
@@ -33,6 +36,19 @@ void LevelTest::LeaveForMenu()
 {
     TapWhenReady("BackToMenuButton");
     EXPECT_TRUE(WaitForScreen("HomeScreen"));
+}
+
+void LevelTest::DismissMessages()
+{
+    while (Scenes::FindObject("Tutorial")->Get<TutorialBrain>().IsMessageOpen())
+        TapWhenReady("TutorialButton");
+}
+
+void LevelTest::StoreTutorialsAsSeen()
+{
+    for (const int level : {1, 2, 3})
+        Store(TutorData::KeyFor(level), R"({"IsCompleted": true})");
+    Store(SituationTutor::Key, R"({"IsPigCompleted": true, "IsHaterCompleted": true, "IsFarmCompleted": true})");
 }
 
 void LevelTest::Store(std::string_view key, std::string_view text)

@@ -16,9 +16,15 @@ protected:
     void EnterLevelFromHome(int level = 1);
     void LeaveForMenu();
 
+    /// The player is one who has been through every tutorial, unless a test clears this before `EnterLevel`.
+    bool SkipsTutorials = true;
+    /// Reads and dismisses tutorial messages until none is open.
+    void DismissMessages();
+
     /// Writes a record as an earlier run would have. Call it before the game starts.
     void Store(std::string_view key, std::string_view text);
     void StoreMoney(int money);
+    void StoreTutorialsAsSeen();
 
     bool WaitForScreen(std::string_view screen, float seconds = 10);
     int Money() { return static_cast<int>(State("money").AsInteger()); }

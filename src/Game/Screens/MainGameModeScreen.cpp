@@ -8,6 +8,7 @@
 #include "Game/Core/SaveManager/ISaveService.h"
 #include "Game/Core/Services/IMoneyService.h"
 #include "Game/Core/Services/ISettingsService.h"
+#include "Game/Tutorial/TutorialBrain.h"
 #include "Game/UI/Panels/ABaseUIPanel.h"
 #include "Game/UI/ProgressView.h"
 
@@ -33,7 +34,7 @@ void UIPanelsData::Describe(Fields& fields)
 void MainGameModeScreen::Describe(Fields& fields)
 {
     ABaseScreen::Describe(fields);
-    DESCRIBE(fields, _backToMenuButton, _btnsData, _rect, _progressView);
+    DESCRIBE(fields, _backToMenuButton, _btnsData, _rect, _progressView, _brain);
 }
 
 void MainGameModeScreen::Inject(Resolver& resolver)
@@ -45,6 +46,7 @@ Task<> MainGameModeScreen::Initialize()
 {
     co_await ABaseScreen::Initialize();
     _progressView->Configure(*_saveService, *_moneyService, *_levelController);
+    _brain->Config(*_levelController, *_saveService);
     OnBackRequested().First().Subscribe(*this, [this] { BackToMenu(); });
     for (const UIPanelsData& row : _btnsData)
     {

@@ -14,6 +14,7 @@ class IMoneyService;
 class ISaveService;
 class ISettingsService;
 class ProgressView;
+class TutorialBrain;
 class UiRect;
 
 /// A side panel, and the button that opens it if there is one.
@@ -52,6 +53,7 @@ private:
     std::vector<UIPanelsData> _btnsData;
     Ref<UiRect> _rect;
     Ref<ProgressView> _progressView;
+    Ref<TutorialBrain> _brain;
 
     Ref<ISaveService> _saveService;
     Ref<ISettingsService> _settingsController;

@@ -171,7 +171,7 @@ Task<> TutorialBrain::Run(Step step, Completion completion)
     if (!isSkip)
     {
         _stepMessage->SetText(Translate(step->Key()));
-        _stepPicture->Sprite = step->Picture();
+        _stepPicture->SetSprite(step->Picture());
     }
     step->HideButton().SetInteractable(false);
     if (!IsMessageOpen() && !step.As<EmptyStep>())

@@ -31,12 +31,9 @@ void TriggerAction::StartSituation()
     const auto destroyer = [this] { Destroyer(); };
     switch (_type)
     {
-    case Type::Pig:
-        return TutorialBrain::OnPigTutor.Raise(destroyer);
-    case Type::Hater:
-        return TutorialBrain::OnHaterTutor.Raise(destroyer);
-    case Type::Farm:
-        return TutorialBrain::OnFarmTutor.Raise(destroyer);
+    case Type::Pig: return TutorialBrain::OnPigTutor.Raise(destroyer);
+    case Type::Hater: return TutorialBrain::OnHaterTutor.Raise(destroyer);
+    case Type::Farm: return TutorialBrain::OnFarmTutor.Raise(destroyer);
     }
 }
 
