@@ -79,7 +79,7 @@ def _teach_the_basics(level, overrides):
     overrides["Unlocks"]["children"] = [
         dot("Street", *level.street_end), dot("Tray", plot.x, plot.z - 2.3), dot("Pull", juicer.x, juicer.z - 1.4),
         dot("Order", table.x, table.z), dot("Cash", register.x, register.z + 1.4)]
-    overrides["StartMoney"]["children"] = [dot("Tray")]
+    overrides["StartMoney/Bag"] = {"children": [dot("Tray")]}
 
 
 def save_level(level):
