@@ -303,5 +303,12 @@ TEST_F(ClientsTest, ADamagedNameFileIsSetAsideAndANewNameIsKept)
     EXPECT_EQ(Running::Get<ICafeNamingService>().CafeNameChanged().Value(), "CORNER");
 }
 
+TEST_F(ClientsTest, ALevelOpensThoughTheNameCannotBeSaved)
+{
+    Files::Replace(BinaryFiles::Folder(), "a file where the folder belongs");
+    Open();
+    EXPECT_EQ(Running::Get<ICafeNamingService>().CafeNameChanged().Value(), "TAMKO CAFE");
+}
+
 } // namespace
 } // namespace cafe

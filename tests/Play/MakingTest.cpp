@@ -69,6 +69,22 @@ TEST_F(MakingTest, ThePlayerBuysTheJuicerPicksOrangesAndMakesJuice)
     RunFor(5);
 }
 
+TEST_F(MakingTest, AMachineTakesNothingUntilItHasPoppedUp)
+{
+    StoreMoney(500);
+    EnterLevel();
+    StandIn("OrangePlot/Collect", 3);
+    Do("walk Juicer/Unlock");
+    SceneObject& hero = Running::Get<IMainHero>().ActorView().ViewTransform();
+    hero.SetPosition(Machine(Juicer).View().AcceptanceTrigger->Object().Position());
+    ASSERT_TRUE(RunUntil([] { return !Machine(Juicer).AcceptedProducts().empty(); }, 20));
+
+    // One put down on a half-grown machine would have grown with it.
+    const SceneObject& orange = Machine(Juicer).AcceptedProducts().front()->ViewTransform();
+    RunFor(0.4f);
+    EXPECT_NEAR(orange.LocalScale().x, 1, 0.02f);
+}
+
 TEST_F(MakingTest, ThePlayerFeedsTheHensAndGetsAnEgg)
 {
     EnterChangedLevel(R"({"HeroPoint": {"position": [2, 0, 10]}})");

@@ -123,7 +123,9 @@ void TrayForProducts::UpdatePointQueue()
             continue;
         }
         oldSeat->arrival.Kill();
-        if (!_pointForProducts.empty())
+        if (_pointForProducts.empty())
+            product->Dispose();
+        else
             Add(std::move(product));
     }
     _inited = true;

@@ -34,7 +34,7 @@ public:
     void LevelUp(int targetCapacity);
     void LevelUp();
     void AddPetTray(const PetBrain* pet);
-    /// The newest products are dropped if they no longer fit.
+    /// The newest products are lost if they no longer fit.
     void RemovePetTray(const PetBrain& pet);
     /// Seats all products anew, from the first point on.
     void UpdatePointQueue();

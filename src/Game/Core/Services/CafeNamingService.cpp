@@ -51,7 +51,15 @@ CafeNamingService::Data CafeNamingService::Load(Color signColor)
 
 void CafeNamingService::Save() const
 {
-    BinaryFiles::Write(SAVE_FILE_NAME, _saveDataInstance);
+    // This runs as every level is built, and a full disk must not keep the player out.
+    try
+    {
+        BinaryFiles::Write(SAVE_FILE_NAME, _saveDataInstance);
+    }
+    catch (const std::system_error& error)
+    {
+        Log::Error("The cafe's name cannot be saved: {}", error.what());
+    }
 }
 
 } // namespace cafe

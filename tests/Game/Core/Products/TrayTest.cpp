@@ -107,7 +107,10 @@ TEST_F(TrayTest, CapacityFollowsUpgradesAndThePet)
     EXPECT_EQ(tray.MaxCount(), 6);
 
     Load({"egg", "milk", "corn", "pie", "cake", "apple"});
+    const Ref<SceneObject> lost = tray.Products().back()->ViewTransform();
     tray.RemovePetTray(pet);
+    RunFor(0.1f);
+    EXPECT_FALSE(lost);
     EXPECT_THAT(Carried(), ElementsAre("egg on Point1", "milk on Point2", "corn on Point3", "pie on Point4"));
     tray.LevelUp(100);
     EXPECT_EQ(tray.MaxCount(), 12);

@@ -41,7 +41,7 @@ private:
     Ref<Label> _priceTextField;
     /// What is revealed. It pops up from nothing unless its scale is exactly 1.
     Ref<SceneObject> _unlockObj;
-    /// The element's own working zone, if that lies outside `_unlockObj`.
+    /// The element's accept zone. It opens after the pop: a product put down during it would be blown up too.
     Ref<Collider> _areaPut;
     Ref<BaseUnlockableView> _makerView;
     Ref<ParticleSystem> _puff;
