@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Localisation/Localisation.h"
+#include "Game/Common/Extensions/SceneObjectExtensions.h"
 #include "Game/Common/Helpers/NumberSuffixHelper.h"
 
 namespace cafe
@@ -86,8 +87,7 @@ void DeliveryProductsScreen::SetProducts(const ProductDataList& productsData, in
     _productsData = productsData;
     _maxAmount = maxAmount;
     _targetOrder.clear();
-    for (const auto& row : _productContent->Children())
-        row->Destroy();
+    DestroyChildren(*_productContent);
     for (const auto& product : _productsData)
     {
         _targetOrder[product->ProductName()] = 0;

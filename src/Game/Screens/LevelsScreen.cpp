@@ -1,6 +1,7 @@
 #include "Game/Screens/LevelsScreen.h"
 
 #include "Engine/Graphics/Texture.h"
+#include "Game/Common/Extensions/SceneObjectExtensions.h"
 #include "Game/Core/LevelSettings/LevelProgress.h"
 #include "Game/Core/SaveManager/LevelSaveData.h"
 #include "Game/Core/Services/MoneyService.h"
@@ -33,8 +34,7 @@ Stream<std::string, int> LevelsScreen::OnSelectLevel() const
 Task<> LevelsScreen::Show(bool instantly)
 {
     co_await ABaseScreen::Show(instantly);
-    for (const auto& card : _levelGridContainer->Children())
-        card->Destroy();
+    DestroyChildren(*_levelGridContainer);
     for (int level = 1; level <= _levelLoader->LevelsCount(_levelController->CurrentRoadmap().Value()); ++level)
         AddCard(level);
 }

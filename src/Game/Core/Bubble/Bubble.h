@@ -26,6 +26,8 @@ public:
     void Hide() override;
     const BubbleDataPtr& BubbleData() const override { return _bubbleData; }
     void UpdateData(BubbleDataPtr bubbleData) override;
+    /// Always empty: a bubble keeps only its last payload.
+    std::span<const BubbleDataPtr> BubbleDataCollection() const { return {}; }
 
 private:
     Ref<IBubbleView> _bubbleView;

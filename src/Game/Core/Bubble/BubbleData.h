@@ -19,6 +19,7 @@ public:
     explicit ReplicsContainer(std::string replica) : _replica(std::move(replica)) {}
 
     const std::string& Replica() const { return _replica; }
+    void SetReplica(std::string replica) { _replica = std::move(replica); }
 
 private:
     std::string _replica;

@@ -2,6 +2,7 @@
 
 #include "Engine/Physics/Collider.h"
 #include "Engine/Ui/Label.h"
+#include "Game/Common/Extensions/SceneObjectExtensions.h"
 #include "Game/Core/Cafe/Order.h"
 #include "Game/UI/ProductOrderUI.h"
 
@@ -104,8 +105,7 @@ void WantBubbleView::UpdateData(const IBubbleData& bubbleData)
 
 void WantBubbleView::BuildRows(const IOrder& order)
 {
-    for (const auto& row : _content->Children())
-        row->Destroy();
+    DestroyChildren(*_content);
 
     ProductDataList listed;
     for (const auto& product : order.ProductsData())

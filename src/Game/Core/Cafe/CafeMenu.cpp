@@ -1,5 +1,7 @@
 #include "Game/Core/Cafe/CafeMenu.h"
 
+#include "Game/GeneralKit/Help/ListHelper.h"
+
 namespace cafe
 {
 
@@ -17,8 +19,8 @@ void CafeMenu::UpdateMenu(const AreaList& areas)
         {
             for (const auto& product : offer->ProductsData())
             {
-                if (product->ReadyToEat() && std::ranges::count(_productDatas, product) == 0)
-                    _productDatas.push_back(product);
+                if (product->ReadyToEat())
+                    ListHelper::AddOnce(_productDatas, product);
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Graphics/Outline.h"
+#include "Game/Common/Extensions/SceneObjectExtensions.h"
 
 namespace cafe
 {
@@ -33,8 +34,7 @@ void TextGenerator3D::Reset()
     _lines.clear();
     _charXLocation = 0;
     _charYLocation = 0;
-    for (const auto& child : Object().Children())
-        child->Destroy();
+    DestroyChildren(Object());
 }
 
 void TextGenerator3D::Generate()

@@ -7,7 +7,7 @@ namespace cafe
 
 namespace
 {
-constexpr float SaveTimerSeconds = 1;
+constexpr float SAVE_TIMER_SECONDS = 1;
 }
 
 MoneyService::MoneyService(ISaveService& saveService, std::string saveFileName)
@@ -68,7 +68,7 @@ void MoneyService::SaveData()
 void MoneyService::WaitSaveTimer()
 {
     if (!_pendingSave.IsActive())
-        _pendingSave = Delay(SaveTimerSeconds).Subscribe(*this, [this] { SaveData(); });
+        _pendingSave = Delay(SAVE_TIMER_SECONDS).Subscribe(*this, [this] { SaveData(); });
 }
 
 } // namespace cafe

@@ -22,6 +22,13 @@ template <class List> auto GetAndRemoveLast(List& list)
     return last;
 }
 
+/// For a list that serves as a set in the order of first insertion.
+template <class T> void AddOnce(std::vector<T>& list, const std::type_identity_t<T>& element)
+{
+    if (std::find(list.begin(), list.end(), element) == list.end())
+        list.push_back(element);
+}
+
 template <class T> std::size_t TotalCount(const std::vector<std::vector<T>>& lists)
 {
     std::size_t total = 0;

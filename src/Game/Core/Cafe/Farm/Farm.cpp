@@ -1,5 +1,7 @@
 #include "Game/Core/Cafe/Farm/Farm.h"
 
+#include "Game/GeneralKit/Help/ListHelper.h"
+
 namespace cafe
 {
 
@@ -22,8 +24,7 @@ FarmController::FarmController(FarmViewController& farmView, IUnlockDataHandler&
         const Ref<IProductData> product = view->productConfig;
         FarmProductMaker& maker = AddElement(*product, NextRecord(), *view, moneyService, saveService, farmView.Level);
         maker.SetOnPostUnlockAction([&maker] { maker.ForceMake(); });
-        if (std::ranges::count(_makedProductDatas, product) == 0)
-            _makedProductDatas.push_back(product);
+        ListHelper::AddOnce(_makedProductDatas, product);
         maker.ForceMake();
     }
 }

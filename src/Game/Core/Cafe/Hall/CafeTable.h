@@ -16,6 +16,8 @@ class ICafeTable : public virtual IAcceptProducts, public virtual IUnlockable
 public:
     /// Null until a client has ordered, and again once the last has left.
     virtual const OrderPtr& GetOrder() const = 0;
+    /// Only replaces the order: the bubble and the order controller hear nothing of it.
+    virtual void SetOrder(OrderPtr order) = 0;
     /// Where a waiter stands to serve.
     virtual SceneObject& TableWaiterPose() const = 0;
     virtual int MaxNumberOfSeats() const = 0;
@@ -34,6 +36,7 @@ public:
     CafeTable(CafeTableView& view, IUnlockData& unlockData, IMoneyService& moneyService);
 
     const OrderPtr& GetOrder() const override { return _order; }
+    void SetOrder(OrderPtr order) override { _order = std::move(order); }
     SceneObject& TableWaiterPose() const override { return *_view->WaiterPose; }
     int MaxNumberOfSeats() const override { return static_cast<int>(_view->SeatPointView.size()); }
     int ClientCountInSeat() const override { return static_cast<int>(_clients.size()); }

@@ -37,6 +37,8 @@ public:
     Ref<ICashierView> Cashier() const { return _cashier->Met(); }
 
     bool HavePointInQueue() const;
+    /// The road of whoever joins next. The queue must not be full.
+    CashRegisterQueueData GetCashRegisterQueuePoint() const;
     /// Hands the client its road. False when the queue is full or the client is in it already.
     bool TryRegisterClientInQueue(ICafeClient& cafeClient);
     bool ClientInRegister(const ICafeClient& cafeClient) const;
@@ -48,7 +50,6 @@ public:
 
 private:
     void InitTriggers();
-    CashRegisterQueueData GetCashRegisterQueuePoint() const;
 
     Ref<CashRegisterView> _registerView;
     Owned<MoneyContainerOfCashRegister> _moneyContainer;

@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Particles/ParticleSystem.h"
+#include "Game/Common/Extensions/SceneObjectExtensions.h"
 #include "Game/Core/Cafe/Kitchen/MachineWorker.h"
 #include "Game/Envir_ambient/SoundsCollector.h"
 #include "Game/UI/ProductOrderUI.h"
@@ -32,8 +33,7 @@ void WantProductForMachineBubbleView::UpdateData(const IBubbleData& bubbleData)
     if (!recipes)
         return;
 
-    for (const auto& icon : _content->Children())
-        icon->Destroy();
+    DestroyChildren(*_content);
     for (const auto& input : InputsOf(recipes->CookingRecipes()))
         Clone(*_prefabUIInfo, _content.Get()).Build(*input->ProductSprite());
 }

@@ -1,18 +1,9 @@
 #include "Game/Core/Cafe/Kitchen/CookingRecipe.h"
 
+#include "Game/GeneralKit/Help/ListHelper.h"
+
 namespace cafe
 {
-
-namespace
-{
-
-void AddOnce(ProductDataList& products, const Ref<IProductData>& product)
-{
-    if (std::ranges::count(products, product) == 0)
-        products.push_back(product);
-}
-
-} // namespace
 
 REGISTER_TYPE(CookingRecipeData);
 
@@ -34,7 +25,7 @@ ProductDataList InputsOf(const RecipeList& recipes)
     for (const auto& recipe : recipes)
     {
         for (const auto& input : recipe->InputsProducts())
-            AddOnce(inputs, input);
+            ListHelper::AddOnce(inputs, input);
     }
     return inputs;
 }
@@ -43,7 +34,7 @@ ProductDataList OutputsOf(const RecipeList& recipes)
 {
     ProductDataList outputs;
     for (const auto& recipe : recipes)
-        AddOnce(outputs, recipe->OutputProduct());
+        ListHelper::AddOnce(outputs, recipe->OutputProduct());
     return outputs;
 }
 

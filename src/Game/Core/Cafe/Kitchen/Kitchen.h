@@ -43,10 +43,10 @@ public:
     /// The first dish of every unlocked machine.
     const ProductDataList& ProductsData() const override;
     const std::vector<ProductPrice>& PriceReadyProducts() const override { return _priceReadyProducts; }
-
-private:
+    /// Lists the machine and prices its dishes.
     void AddNewMachine(CookMachine& machine);
 
+private:
     Ref<PriceLevelData> _productPriceConfig;
     std::vector<Ref<ICookingMachine>> _cookingMachines;
     std::vector<ProductPrice> _priceReadyProducts;

@@ -24,6 +24,10 @@ public:
     float _thridRange = 0.1f;
 };
 
+class IWaiterController : public virtual IAreaResponsibilityController, public virtual IUnlockableHolder
+{
+};
+
 class IWaiter : public virtual IAreaResponsibilityCafe, public virtual IUnlockable
 {
 };
@@ -41,6 +45,11 @@ public:
     Task<> WaitToWaiter();
     void SearchEmptyPosition();
     void WaitToHaired();
+
+    /// Throws without a `Controller`, which the area does not give it.
+    const UnlockableList& Unblockables() const { return Controller->Unblockables(); }
+
+    Ref<IWaiterController> Controller;
 
 private:
     void Relocate();
@@ -65,6 +74,9 @@ class StaffController final : public AUnlockableAreaController<Waiter>, public v
 public:
     StaffController(StaffControllerView& view, IUnlockDataHandler& unlockDataHandler, ILevelController& levelController,
                     IMoneyService& moneyService);
+
+    /// The slot has no interface of its own.
+    void InitUI() {}
 };
 
 class IStaff : public virtual IAreaResponsibilityCafe, public virtual IUnlockableHolder

@@ -15,6 +15,7 @@ public:
     virtual int CurrentPrice() const = 0;
     /// True once unlocked.
     virtual bool UnlockState() const = 0;
+    virtual const std::function<void()>& OnChangeValueAction() const = 0;
     virtual void SetOnChangeValueAction(std::function<void()> action) = 0;
     virtual void Unlock() = 0;
     virtual void UpdatePrice(int price) = 0;
@@ -31,6 +32,7 @@ public:
     int Index() const override { return _index; }
     int CurrentPrice() const override { return _currentPrice; }
     bool UnlockState() const override { return _unlockState; }
+    const std::function<void()>& OnChangeValueAction() const override { return _onChangeValueAction; }
     void SetOnChangeValueAction(std::function<void()> action) override { _onChangeValueAction = std::move(action); }
     void Unlock() override;
     void UpdatePrice(int price) override;

@@ -16,6 +16,7 @@ public:
     virtual IUnlockData& GetUnlockData() const = 0;
     /// Also called at every level start on what is unlocked from the beginning.
     virtual void Unlock() = 0;
+    virtual const std::function<void()>& OnPostUnlockAction() const = 0;
     virtual void SetOnPostUnlockAction(std::function<void()> action) = 0;
 
     bool IsUnlocked() const { return GetUnlockData().UnlockState(); }
@@ -52,6 +53,7 @@ class AUnlockable : public virtual IUnlockable, public Owner
 public:
     IUnlockableView& UnlockableView() const final { return *_unlockableView; }
     IUnlockData& GetUnlockData() const final { return _unlockData; }
+    const std::function<void()>& OnPostUnlockAction() const final { return _onPostUnlockAction; }
     void SetOnPostUnlockAction(std::function<void()> action) final { _onPostUnlockAction = std::move(action); }
     /// Saves the record, reveals the thing and runs the post-unlock action.
     void Unlock() override;

@@ -51,7 +51,7 @@ ZoneController::ZoneController(ZoneControllerView& view, IUnlockDataHandler& unl
     Log::Info("ZoneController inited!");
     LoadRecords(view, unlockDataHandler, view.Level, view.ZoneViews.size());
     for (const auto& zoneView : view.ZoneViews)
-        _zones.emplace_back(AddElement(*zoneView, NextRecord(), moneyService));
+        AddNewZone(AddElement(*zoneView, NextRecord(), moneyService));
 }
 
 } // namespace cafe

@@ -62,6 +62,7 @@ public:
     ZoneController(ZoneControllerView& view, IUnlockDataHandler& unlockDataHandler, IMoneyService& moneyService);
 
     const std::vector<Ref<IBlockedArea>>& Zones() const override { return _zones; }
+    void AddNewZone(BlockedArea& zone) { _zones.emplace_back(zone); }
 
 private:
     std::vector<Ref<IBlockedArea>> _zones;
