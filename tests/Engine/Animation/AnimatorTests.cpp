@@ -44,6 +44,7 @@ TEST_F(AnimatorTest, EveryControllerFindsItsClips)
     const std::map<std::string, std::string> models{{"animal", "animals/cow"},
                                                     {"grazing", "animals/cow"},
                                                     {"pet", "pets/puppy"},
+                                                    {"stray", "pets/puppy"},
                                                     {"machine", "machines/oven"},
                                                     {"trash_can", "cafe/trash_can"},
                                                     {"delivery_van", "cafe/delivery_van"},
