@@ -6,10 +6,18 @@ from _surroundings import Surroundings
 
 #: Level by level, the entry of config/clients that says how often clients come.
 CLIENT_PACE = ["settings"] * 3 + ["busy"] * 3 + ["packed"] * 4
+HALL_STYLES = "Default", "Diner", "Seaside", "Royal"
 
 
 def _prop(prop, **more):
     return {"name": prop.name, "template": prop.kind.template} | place(prop.x, prop.z) | more
+
+
+def _hall_styles(furnisher):
+    """One set of furnishings for each hall style on sale, and what switches between them."""
+    sets = list(furnisher.styles())
+    objects = [{"name": style, "obj": furnishings["name"]} for style, furnishings in zip(HALL_STYLES, sets)]
+    return group("HallStyles", sets) | components(CustomizationHandler={"CafeConfig": "config/styles", "Objects": objects})
 
 
 def _farm(level):
@@ -98,7 +106,7 @@ def save_level(level):
         {"name": "Exit", "tag": "Exit"} | place(level.door, -1, y=1) | components(BoxCollider={"Size": [3, 2, 1], "IsTrigger": True}),
         group("Floors", floors(level)), group("Sites", sites(level)),
         group("FloorTags", [tag for room in level.rooms if all(room is not other for other in closed) for tag in floor_tags(room)]),
-        *boundaries(level, runs), group("HallStyles", furnisher.styles()), group("Fixtures", furnisher.fixtures()),
+        *boundaries(level, runs), _hall_styles(furnisher), group("Fixtures", furnisher.fixtures()),
         group("FixtureSolids", furnisher.solids), *outside.objects()]
     if level.theme.sunlight:
         children.append({"name": "Sun"} | components(Sunlight=level.theme.sunlight))

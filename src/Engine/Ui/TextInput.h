@@ -18,6 +18,8 @@ public:
     /// Taken as it is: the limits below are for typing.
     void SetText(std::string_view text);
 
+    Label& GetLabel() const { return *_label; }
+
     bool IsEditing() const { return _editing.IsActive(); }
     void BeginEditing();
     void EndEditing();

@@ -25,6 +25,7 @@
 #include "Game/Core/Services/IMoneyService.h"
 #include "Game/Core/Services/IUiScreenService.h"
 #include "Game/PriceLevelData.h"
+#include "Game/SDK/InterstitialAdsController.h"
 
 // The container can only resolve a constructor's parameter whose class is complete here: hence the services' includes.
 namespace cafe

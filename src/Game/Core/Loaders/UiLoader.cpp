@@ -4,6 +4,8 @@
 #include "Game/Screens/IMainGameModeScreen.h"
 #include "Game/Screens/MenuScreens.h"
 #include "Game/Screens/NextLevelScreen.h"
+#include "Game/Screens/Upgrades/IUpgradeScreens.h"
+#include "Game/Screens/Wardrobe/IHatSetScreen.h"
 
 namespace cafe
 {
@@ -38,6 +40,9 @@ void UiLoader::RegisterScreens()
     _sceneCache->RegisterScene<IMainGameModeScreen>(scenes.MainGameModeScreen);
     _sceneCache->RegisterScene<ISecondGameModeScreen>(scenes.SecondGameModeScreen);
     _sceneCache->RegisterScene<INextLevelScreen>(scenes.NextLevel);
+    _sceneCache->RegisterScene<IUpgradePlayerScreen>(scenes.UpdatePlayer);
+    _sceneCache->RegisterScene<IUpgradePropsScreen>(scenes.UpdateProps);
+    _sceneCache->RegisterScene<IHatSetScreen>(scenes.BuyHat);
     _sceneCache->RegisterScene<IWinScreen>(scenes.WinScreen);
     _sceneCache->RegisterScene<ILoseScreen>(scenes.LoseScreen);
     _sceneCache->RegisterScene<ILoadingScreen>(scenes.LoadingScreen);

@@ -13,7 +13,7 @@ REGISTER_TYPE(TextGenerator3D);
 void TextGenerator3D::Describe(Fields& fields)
 {
     DESCRIBE(fields, Text, characterSpacing, lineSpacing, yPerLine, maxCharsPerLine, spaceWidth, textColor, outline,
-             linePrefab, models);
+             linePrefab, models, maxWidth);
 }
 
 void TextGenerator3D::OnStart()
@@ -43,6 +43,7 @@ void TextGenerator3D::Generate()
     OpenLine();
 
     int lineLength = 0;
+    float widest = 0;
     for (const char character : Text)
     {
         const bool isLetter = character >= 'A' && character <= 'Z';
@@ -63,10 +64,18 @@ void TextGenerator3D::Generate()
         Vec3 linePosition = _lines.back()->LocalPosition();
         linePosition.x = -_charXLocation / 2;
         _lines.back()->SetLocalPosition(linePosition);
+        widest = std::max(widest, _charXLocation);
     }
 
     Vec3 position = Object().LocalPosition();
     position.y = yPerLine * static_cast<float>(_lines.size());
+    if (maxWidth > 0)
+    {
+        // It shrinks about the middle of the text, which lies half a line below the place that it would have.
+        const float scale = maxWidth / std::max(widest, maxWidth);
+        position.y = Lerp(-lineSpacing / 2, position.y, scale);
+        Object().SetLocalScale(Vec3(scale));
+    }
     Object().SetLocalPosition(position);
 }
 

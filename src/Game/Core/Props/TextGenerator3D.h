@@ -30,6 +30,8 @@ public:
     /// A line breaks at the first space once it is this long.
     int maxCharsPerLine = 10;
     float spaceWidth = 8;
+    /// A sign whose longest line is wider shrinks to fit. 0 for no limit.
+    float maxWidth = 0;
     Color textColor;
     Ref<Outline> outline;
     Ref<SceneObject> linePrefab;

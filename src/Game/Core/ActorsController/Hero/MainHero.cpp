@@ -13,8 +13,11 @@
 #include "Game/Core/Props/TrashCan.h"
 #include "Game/Core/SaveManager/ISaveService.h"
 #include "Game/Core/Services/IMoneyService.h"
+#include "Game/Core/Skins/CustomSetter.h"
+#include "Game/Core/Skins/SetHatController.h"
 #include "Game/Core/Triggers/ProductTriggers.h"
 #include "Game/Core/Updates/UpgradeConfig.h"
+#include "Game/Core/Updates/UpgradeZones.h"
 #include "Game/Envir_ambient/SoundsCollector.h"
 #include "Game/Tutorial/TutorialBaseAction.h"
 
@@ -33,9 +36,11 @@ constexpr float LeastInput = 1e-10f;
 
 MainHero::MainHero(MainHeroView& view, IJoystick& joystick, MainGameMode& gameMode, IUiScreenService& uiScreenService,
                    ISaveService& saveService, ILevelController& levelController, IMoneyService& moneyService,
-                   IAppStateService& appStateService)
+                   IAppStateService& appStateService, IAdvertisementService& advertisementService,
+                   IInterstitialAdsController& interstitialAdsController)
     : _view(view), _joystick(joystick), _uiScreenService(uiScreenService), _saveService(saveService),
-      _levelController(levelController), _moneyService(moneyService), _appStateService(appStateService)
+      _levelController(levelController), _moneyService(moneyService), _appStateService(appStateService),
+      _advertisementService(advertisementService), _interstitialAdsController(interstitialAdsController)
 {
     GetLifetime().EndWith(view);
     ABaseActor::Init(view);
@@ -75,6 +80,11 @@ template <class Controller, class... Arguments> void MainHero::AddController(Arg
 
 void MainHero::BuildControllers()
 {
+    AddController<UpgradePlayerController>(
+        *_view, _uiScreenService, *_trayForProducts, [this](int level) { SaveCurrentLevel(level); }, _saveService,
+        _moneyService, _levelController, _joystick, _advertisementService, _interstitialAdsController);
+    AddController<UpgradePropsController>(*_view, _uiScreenService, _moneyService, _joystick, _levelController);
+    AddController<SetHatController>(*_view, _uiScreenService, _moneyService, _saveService, _joystick, _levelController);
     AddController<MoneyPigController>(*_view, _moneyService);
     AddController<NextLevelController>(_levelController, *_view, _uiScreenService, _joystick, _moneyService,
                                        _saveService, _appStateService);
@@ -132,6 +142,16 @@ std::string_view MainHero::SoundMovement()
 {
     PlayerSoundsCollector& sounds = *_view->PlayerSoundsCollector;
     sounds.SetMoving(true);
+    if (_view->HatSetter->IsRollers())
+    {
+        sounds.RollPlayer();
+        return "Rolle_skating";
+    }
+    if (_view->HatSetter->IsJetpack())
+    {
+        sounds.Jetpack();
+        return "Flight";
+    }
     sounds.StepPlayer();
     return "Walk";
 }

@@ -5,7 +5,9 @@
 namespace cafe
 {
 
+class IAdvertisementService;
 class IAppStateService;
+class IInterstitialAdsController;
 class IJoystick;
 class ILevelController;
 class IMoneyService;
@@ -23,7 +25,8 @@ class MainHero final : public ABaseActor, public virtual IMainHero
 public:
     MainHero(MainHeroView& view, IJoystick& joystick, MainGameMode& gameMode, IUiScreenService& uiScreenService,
              ISaveService& saveService, ILevelController& levelController, IMoneyService& moneyService,
-             IAppStateService& appStateService);
+             IAppStateService& appStateService, IAdvertisementService& advertisementService,
+             IInterstitialAdsController& interstitialAdsController);
 
     void Init(IActorView& view) override;
     MainHeroView& GetMainHeroView() const override { return *_view; }
@@ -50,6 +53,8 @@ private:
     ILevelController& _levelController;
     IMoneyService& _moneyService;
     IAppStateService& _appStateService;
+    IAdvertisementService& _advertisementService;
+    IInterstitialAdsController& _interstitialAdsController;
 
     Owned<TrayForProducts> _trayForProducts;
     /// Those that act when the hero walks into their kind of zone.

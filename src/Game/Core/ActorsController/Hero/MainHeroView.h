@@ -6,9 +6,11 @@
 namespace cafe
 {
 
+class AllCustomizationConfig;
 class Animator;
 class CharacterController;
 class Collider;
+class CustomSetter;
 class PlayerSoundsCollector;
 class PlayerUpgradeConfig;
 class SoundsCollector;
@@ -32,6 +34,8 @@ public:
     Ref<Collider> Trigger;
     Ref<cafe::TrayView> TrayView;
     Ref<PlayerUpgradeConfig> PlayerLevelsConfig;
+    Ref<CustomSetter> HatSetter;
+    Ref<cafe::AllCustomizationConfig> AllCustomizationConfig;
     Ref<cafe::PlayerSoundsCollector> PlayerSoundsCollector;
     /// Played for income, for taking a product and for handing one over.
     Ref<SoundsCollector> Money;
