@@ -102,7 +102,7 @@ TEST_F(Upgrades, StaffAreHiredThenTrainedAndComeBack)
     EXPECT_EQ(Staff().UnitCount(), 2);
 
     ComeBackLater();
-    RunFor(2);
+    ASSERT_TRUE(RunUntil([] { return Staff().UnitCount() == 2; }));
     EXPECT_EQ(Staff().SlowWaiterStaffs().size(), 1u);
     EXPECT_EQ(Staff().HelperStaffs().size(), 1u);
     EXPECT_EQ(Saved("SlowWaiter1"), R"({"CurrentLevel":3})");
@@ -195,7 +195,7 @@ TEST_F(Upgrades, OwnedPropsGrowStepByStepAndStayGrown)
     Tap({"BuyJuicer", "AnimalsTab", "BuyCowPen", "DeliveryTab", "BuyDelivery", "PlantsTab", "BuyOrangePlot"});
     Tap({"BuyWheatPlot", "BuyWheatPlot", "BuyWheatPlot"});
     Do("tap BuyWheatPlot");
-    EXPECT_THAT(Texts(), testing::IsSupersetOf({"MAX", "Wheat"}));
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"MAX", "Wheat field"}));
     EXPECT_EQ(Money(), money - 5 * Price(1) - Price(2) - Price(3));
 
     const auto expectGrown = [&] {
