@@ -75,7 +75,11 @@ Json Driver::State() const
 void Driver::RunFrames(long count)
 {
     for (; count > 0; --count)
+    {
+        OnFrameBegin.Raise();
         Engine::Current().Step(FrameTime);
+        OnFrameEnd.Raise();
+    }
 }
 
 void Driver::RunFor(float seconds)

@@ -45,6 +45,10 @@ public:
     void Tap(std::string_view control);
     int FreeFinger() const;
 
+    /// Around every frame that it runs.
+    Event<> OnFrameBegin;
+    Event<> OnFrameEnd;
+
     /// For the driver's own choices, which must not disturb the game's.
     RandomSource Dice{~Engine::Current().Settings().seed};
 };

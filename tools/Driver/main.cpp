@@ -1,4 +1,5 @@
 #include "Driver/Driver.h"
+#include "Driver/SavedGames.h"
 #include "Driver/Shot.h"
 #include "Game/Start.h"
 #include "Host/Launch.h"
@@ -13,16 +14,25 @@ namespace cafe
 namespace
 {
 
-void Drive(const LaunchOptions& options, const std::vector<std::filesystem::path>& overlays, bool render)
+struct DriverOptions : LaunchOptions
+{
+    std::vector<std::filesystem::path> overlays;
+    std::optional<SavedGame> save;
+    bool render = false;
+};
+
+void Drive(const DriverOptions& options)
 {
     EngineSettings settings = options.engine;
     const std::filesystem::path assets = FindAssetFolder();
-    for (const auto& overlay : overlays)
+    for (const auto& overlay : options.overlays)
         settings.assetFolders.push_back(std::filesystem::absolute(overlay));
     settings.assetFolders.insert(settings.assetFolders.end(), {assets.parent_path() / "tests/assets", assets});
     Engine engine(std::move(settings));
     ProvideCloud(options);
-    if (render)
+    if (options.save)
+        options.save->Write();
+    if (options.render)
         Engine::Provide<OffscreenRenderer>(std::make_unique<OffscreenRenderer>());
 
     StartGame(options.scene);
@@ -45,14 +55,19 @@ int main(int argc, char** argv)
     app.footer(
         "Commands: wait S | touch down|move|up X Y [FINGER] | type TEXT | key backspace|enter | tap NAME |\n"
         "  age N | walk NAME | autoplay N [S] | monkey S | focus on|off | network on|off | shot FILE | state | quit");
-    cafe::LaunchOptions options;
-    std::vector<std::filesystem::path> overlays;
-    bool render = false;
+    cafe::DriverOptions options;
     cafe::AddLaunchOptions(app, options);
     app.get_option("--data-dir")->required();
     app.add_option("--seed", options.engine.seed, "The same seed and commands give the same game");
-    app.add_option("--assets", overlays, "A folder whose files stand in for the game's own");
-    app.add_flag("--render", render, "Make a renderer, for shot");
+    app.add_option("--assets", options.overlays, "A folder whose files stand in for the game's own");
+    app.add_option_function<std::pair<int, int>>(
+        "--saved-game",
+        [&options](const auto& point) { options.save = {.level = point.first, .unlockSteps = point.second}; },
+        "First write the save of a player who has reached a level and bought so many of its unlock steps");
+    app.add_flag_callback(
+        "--busy-cafe", [&options] { options.save = cafe::SavedGame::BusyCafe(); },
+        "First write the save of the last level, all unlocked and upgraded");
+    app.add_flag("--render", options.render, "Make a renderer, for shot");
     CLI11_PARSE(app, argc, argv);
-    return cafe::ExitCodeOf([&] { cafe::Drive(options, overlays, render); });
+    return cafe::ExitCodeOf([&] { cafe::Drive(options); });
 }
