@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Engine.h"
+#include "Game/Core/Services/IUiScreenService.h"
 
 /// How the driver reads the running game.
 namespace cafe::Running
@@ -23,6 +24,13 @@ template <class T> T& Get()
     if (T* found = Find<T>())
         return *found;
     throw std::runtime_error(fmt::format("The game has no {} at the moment", TypeName<T>()));
+}
+
+/// Whether a `Screen` is current, with no switch away from it under way.
+template <class Screen> bool IsShowing()
+{
+    const auto* screens = Find<IUiScreenService>();
+    return screens && screens->IsShowing<Screen>();
 }
 
 } // namespace cafe::Running

@@ -6,7 +6,6 @@
 #include "Game/Core/LevelController/ILevelController.h"
 #include "Game/Core/NextLevelChange/NextLevelController.h"
 #include "Game/Core/Services/IMoneyService.h"
-#include "Game/Core/Services/IUiScreenService.h"
 #include "Game/Screens/HomeScreen.h"
 #include "Game/Screens/IMainGameModeScreen.h"
 
@@ -48,13 +47,10 @@ public:
 private:
     static int CurrentLevel() { return Running::Get<ILevelController>().CurrentLevel().Value(); }
 
-    template <class Screen> static bool IsShowing()
+    bool HasArrived() const
     {
-        const auto* screens = Running::Find<IUiScreenService>();
-        return screens && screens->IsShowing<Screen>();
+        return _isGateTaken && (Running::IsShowing<IMainGameModeScreen>() || Running::IsShowing<IHomeScreen>());
     }
-
-    bool HasArrived() const { return _isGateTaken && (IsShowing<IMainGameModeScreen>() || IsShowing<IHomeScreen>()); }
 
     bool IsAtAStandstill()
     {
@@ -68,7 +64,7 @@ private:
     {
         if (_shift && _shift->IsOver())
             EndShift();
-        if (!_shift && IsShowing<IMainGameModeScreen>() && Running::LevelScope())
+        if (!_shift && Running::IsShowing<IMainGameModeScreen>() && Running::LevelScope())
             BeginShift();
 
         if (!_shift || !_shift->CanWork())

@@ -2,9 +2,9 @@
 
 #include "Driver/Adverts.h"
 #include "Driver/Running.h"
+#include "Engine/Ui/EventSystem.h"
 #include "Game/Core/SaveManager/ISaveService.h"
 #include "Game/Core/SaveManager/LevelSaveData.h"
-#include "Game/Core/Services/IUiScreenService.h"
 #include "Game/Screens/LevelsScreen.h"
 #include "Game/Screens/NextLevelScreen.h"
 
@@ -16,10 +16,9 @@ namespace
 constexpr float TimeToLook = 0.25f;
 constexpr int Age = 30;
 
-/// The controls that lead back to the game, the most pressing first. Offers are declined, so that the pace which the
-/// autoplayer measures is that of a player who watches no advert for a reward.
-constexpr std::array WaysOn{"CloseAdvertButton", "SkipRewardButton", "TutorialButton", "CloseButton",
-                            "DenyButton",        "PlayButton",       "BackButton"};
+/// How the names begin of the controls that lead back to the game, the most pressing first. Offers are declined, so
+/// the pace that the autoplayer measures is that of a player who watches no advert for a reward.
+constexpr std::array WaysOn{"Close", "SkipRewardButton", "TutorialButton", "DenyButton", "PlayButton", "BackButton"};
 
 LevelSaveData RecordOf(int level)
 {
@@ -34,25 +33,33 @@ int FurthestOpenLevel(int lastLevel)
     return level;
 }
 
+bool TapTheWayOn(Hands& hands, int lastLevel)
+{
+    if (Running::IsShowing<INextLevelScreen>() && hands.TryTap("AllowButton"))
+        return true;
+    if (Running::IsShowing<ILevelsScreen>() && hands.ScrollAndTap(fmt::format("Level{}", FurthestOpenLevel(lastLevel))))
+        return true;
+
+    const std::vector<Ui::VisibleControl> controls = Ui::VisibleControls();
+    for (const char* wayOn : WaysOn)
+    {
+        for (const Ui::VisibleControl& control : controls)
+        {
+            if (control.CanBeTapped() && control.name.starts_with(wayOn))
+                return hands.TryTap(control.name);
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void GetPastTheScreen(Hands& hands, int lastLevel)
 {
-    hands.Wait(TimeToLook);
-    const auto* screens = Running::Find<IUiScreenService>();
-    if (!screens)
-        return;
     if (IsAgeAsked())
-        return hands.TellAge(Age);
-    if (screens->IsShowing<INextLevelScreen>() && hands.TryTap("AllowButton"))
-        return;
-    if (screens->IsShowing<ILevelsScreen>() && hands.ScrollAndTap(fmt::format("Level{}", FurthestOpenLevel(lastLevel))))
-        return;
-    for (const char* control : WaysOn)
-    {
-        if (hands.TryTap(control))
-            return;
-    }
+        hands.TellAge(Age);
+    else if (!TapTheWayOn(hands, lastLevel))
+        hands.Wait(TimeToLook);
 }
 
 } // namespace cafe::Autoplay

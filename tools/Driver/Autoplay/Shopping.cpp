@@ -7,7 +7,6 @@
 #include "Game/Core/Cafe/Unlocking/UnlockObjectHander.h"
 #include "Game/Core/NextLevelChange/NextLevelTrigger.h"
 #include "Game/Core/SaveManager/ISaveService.h"
-#include "Game/Core/Services/IUiScreenService.h"
 #include "Game/Core/Updates/UpgradeConfig.h"
 #include "Game/Core/Updates/UpgradeController.h"
 #include "Game/Core/Updates/UpgradeControllerView.h"
@@ -210,7 +209,7 @@ bool Shopping::OpenScreenOf(const Collider& zone)
     if (!_legs.EnterAfresh(zone))
         return false;
     _legs.Stand(TimeToOpen);
-    if (Running::Get<IUiScreenService>().IsShowing<IMainGameModeScreen>())
+    if (Running::IsShowing<IMainGameModeScreen>())
         return false;
     _hands.Wait(TimeToSlideIn);
     return true;
