@@ -2,9 +2,11 @@
 
 #include "Game/Core/ActorsController/Clients/CafeClientVIP.h"
 #include "Game/Core/ActorsController/Clients/IClientController.h"
+#include "Game/Core/ActorsController/Hero/IMainHero.h"
 #include "Game/Core/Cafe/Hall/CafeHall.h"
 #include "Game/Core/Cafe/Unlocking/UnlockObjectHander.h"
 #include "Game/Core/NextLevelChange/NextLevelController.h"
+#include "Game/Core/Products/TrayForProducts.h"
 #include "Game/Core/Props/TrashCan.h"
 #include "Game/Core/Services/IMoneyService.h"
 #include "Game/Core/Updates/UpgradePriceConfig.h"
@@ -107,6 +109,18 @@ TEST_F(AutoplayTest, EveryCoinOfALevelIsAccountedFor)
     QuitAndStart();
     ASSERT_TRUE(WaitForScreen("HomeScreen"));
     EXPECT_EQ(Money(), received - spent);
+}
+
+TEST_F(AutoplayTest, APlayerWithNoMoneyAndATrayFullOfJunkCanStillFinish)
+{
+    Store("StartMoneyIsGetted1", R"({"IsGetted": true})");
+    EnterLevel(1, "");
+    TrayForProducts& tray = *Running::Get<IMainHero>().GetMainHeroView().TrayView->_tray;
+    while (!tray.IsFull())
+        tray.Add(Product::Make(Assets::Get<ProductConfig>("config/products#milk")));
+
+    Do("autoplay 1");
+    EXPECT_EQ(State("level").AsInteger(), 2);
 }
 
 TEST_F(AutoplayTest, GivingUpSaysWhatItWasWaitingFor)
