@@ -3,6 +3,7 @@
 #include "Driver/Thumb.h"
 #include "Engine/Localisation/Localisation.h"
 #include "Engine/Ui/Ui.h"
+#include "Game/Core/ActorsController/Staff/StaffAIControllerView.h"
 #include "Game/Core/InterstitialAdsController/InterstitialAdsController.h"
 #include "Game/Core/SaveManager/ISaveService.h"
 #include "Game/Core/Services/IUiScreenService.h"
@@ -174,6 +175,24 @@ TEST_F(TutorialTest, ASituationInterruptsTheLevelsStepAndIsShownOnlyOnce)
     DismissMessages();
     Do("walk TrashZone");
     EXPECT_FALSE(Brain().IsMessageOpen());
+}
+
+TEST_F(TutorialTest, MeetingAPenOrTheTroublemakerStartsItsTutorial)
+{
+    Store("Tutor1", R"({"IsCompleted": true})");
+    EnterLevel(1, "templates/staff_level");
+    StaffAIControllerView::OnHaterHaired.Raise();
+    RunFor(15);
+    for (const auto& [place, key] : {std::pair{"Troublemaker", "5_1"}, {"CowPen/Accept", "6_1"}})
+    {
+        ErrorOf(fmt::format("walk {}", place));
+        ASSERT_TRUE(Brain().CurrentSituationStep) << place;
+        EXPECT_EQ(Brain().CurrentSituationStep->Key(), key);
+        DismissMessages();
+    }
+    const auto seen = Running::Get<ISaveService>().Load<SituationTutor>(SituationTutor::Key);
+    EXPECT_TRUE(seen.IsHaterCompleted && seen.IsFarmCompleted);
+    EXPECT_FALSE(seen.IsPigCompleted);
 }
 
 TEST_F(TutorialTest, AMessageHiddenBeforeItsFreezeNeverFreezes)
