@@ -98,7 +98,7 @@ TEST_F(TutorialTest, AMessageFreezesTheGameUntilItIsReadAndTheArrowLeadsOn)
 TEST_F(TutorialTest, ThePlayerCanQuitAtEveryStepOfTheFirstLevel)
 {
     EnterLevel(1, "");
-    for (int number = 1; number <= 9; ++number)
+    for (int number = 1; number <= 10; ++number)
     {
         const std::string key = fmt::format("1_{}", number);
         Reopen();

@@ -1,5 +1,6 @@
 #include "Game/Tutorial/Actions/TutorialActions.h"
 
+#include "Engine/Scene/Templates.h"
 #include "Game/Tutorial/TutorialSteps.h"
 #include "Support/EngineTest.h"
 
