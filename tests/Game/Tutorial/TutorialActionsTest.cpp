@@ -15,7 +15,7 @@ TEST_F(TutorialActionsTest, SwitchingAnObjectReportsItsActionsAndCompletesItsSte
 {
     WriteAsset("templates/switch.json", R"({"name": "Switch", "active": false, "components": {
         "EnableAction": {"_actionName": "On"}, "DisableAction": {"_actionName": "Off"}, "TutorialOnEnable": {}}})");
-    SceneObject& object = Clone(Templates::Get("templates/switch"));
+    SceneObject& object = Clone(Templates::Get<EnableAction>("templates/switch")).Object();
     std::vector<std::string> heard;
     TutorialBaseAction::OnCompleted.Subscribe(object, [&](const std::string& name) { heard.push_back(name); });
     object.Get<TutorialOnEnable>().OnCompleted.Subscribe(object, [&] { heard.emplace_back("Step"); });
