@@ -125,6 +125,7 @@ TEST_F(AutoplayTest, APlayerWithNoMoneyAndATrayFullOfJunkCanStillFinish)
 
 TEST_F(AutoplayTest, GivingUpSaysWhatItWasWaitingFor)
 {
+    StoreTutorialsAsSeen();
     Start();
     EXPECT_THAT(ErrorOf("autoplay 1 60"), AllOf(HasSubstr("on level 1"), HasSubstr("waiting for")));
     EXPECT_THAT(Input::Get().Touches(), testing::IsEmpty());
