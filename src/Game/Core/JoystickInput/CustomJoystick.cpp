@@ -21,8 +21,14 @@ void JoystickView::OnCreate()
     Engine::Current().ScreenSize.Subscribe(*this, [this](Vec2 screen) {
         JoystickSize = Vec2(std::min(screen.x, screen.y) * _shareOfScreen);
         JoystickBack->SetSize(JoystickSize);
-        JoystickBack->SetAnchoredPosition({screen.x / 2, JoystickSize.y});
+        Rest();
     });
+}
+
+void JoystickView::Rest() const
+{
+    if (_shareOfScreen > 0)
+        JoystickBack->SetAnchoredPosition({Engine::Current().ScreenSize.Value().x / 2, JoystickSize.y});
 }
 
 CustomJoystick::CustomJoystick(JoystickView& view) : _view(view)
@@ -44,6 +50,9 @@ void CustomJoystick::Start()
 void CustomJoystick::SetActiveState(bool state)
 {
     _isActive = state;
+    // Otherwise it would come back on top of the button that closed the last screen.
+    if (state && !_movementFinger)
+        _view->Rest();
     _view->canvasGroup->Alpha = state ? 1 : 0;
     _view->BackImage->SetEnabled(state);
     _view->DotImage->SetEnabled(state);

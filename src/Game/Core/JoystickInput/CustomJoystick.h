@@ -16,6 +16,8 @@ class JoystickView final : public View
 {
 public:
     void Describe(Fields& fields) override;
+    /// Puts it at the bottom middle of the screen, where it waits for a finger.
+    void Rest() const;
 
     Ref<UiRect> JoystickBack;
     Ref<UiRect> JoystickKnob;
