@@ -377,7 +377,7 @@ protected:
         HireHelper();
     }
 
-    void Work(float minutes)
+    void Work(float minutes, double longestDrySpell = 180)
     {
         Do("walk Cashier");
 
@@ -389,13 +389,14 @@ protected:
             if (const Ref<ICafeTable> table = GivenUpTable())
                 Serve(*table);
         }
+        RecordProperty("lastDrySpell", static_cast<int>(Time::Now() - _lastIncome));
         NoteIncome();
 
         RecordProperty("money", Money());
         RecordProperty("longestDrySpell", static_cast<int>(_longestDrySpell));
         RecordProperty("longestWait", static_cast<int>(_longestWait));
         RecordProperty("servedByHero", _servedByHero);
-        EXPECT_LT(_longestDrySpell, 240);
+        EXPECT_LT(_longestDrySpell, longestDrySpell);
     }
 
     double _longestWait = 0;
@@ -502,7 +503,8 @@ TEST_P(LongStaffShift, DISABLED_KeepsAShippedLevelEarningForHalfAnHour)
     UnlockEverything("CoffeeMachine");
     HireSlowWaiter();
     HireHelper();
-    Work(30);
+    // A round of six machines takes one helper minutes, and a dish from a pen takes several rounds.
+    Work(30, 360);
 }
 
 INSTANTIATE_TEST_SUITE_P(SeedsOrLevels, LongStaffShift, testing::Range(1, 11));
