@@ -157,8 +157,9 @@ TEST_F(ShippedAssets, EveryTermIsInBothLanguagesWithTheSameParameters)
 
 TEST_F(ShippedAssets, EveryTermInUseIsTranslated)
 {
-    std::set<std::string> terms = TextsOfFields(
-        [](std::string_view name) { return name.ends_with("Term") || name.find("lientReplics") != name.npos; });
+    std::set<std::string> terms = TextsOfFields([](std::string_view name) {
+        return name.ends_with("Term") || name == "_stepMessageKey" || name.find("lientReplics") != name.npos;
+    });
     VisitMembers(Assets::Document("config/popups"), [&terms](const std::string& name, const Json& value) {
         if (name == "Text")
             terms.insert(value.AsString());
@@ -198,7 +199,11 @@ TEST_F(ShippedAssets, EveryLevelHasItsRowInEveryTable)
 {
     const auto& prices = Assets::Get<UpgradePriceConfig>("config/prices#upgrades");
     const auto& goals = Assets::Get<ToNextLevelMoneyConfig>("config/prices#goals");
+    const auto& caps = Assets::Get<LevelsUpgradeConfig>("config/hero#caps");
     ASSERT_EQ(LevelCount(), 10);
+    VisitMembers(Assets::Document("config/wardrobe"), [](const std::string& name, const Json& value) {
+        EXPECT_TRUE(name != "PricePerLevel" || std::ssize(value.Items()) == LevelCount()) << value.Dump();
+    });
     for (int level = 1; level <= LevelCount(); ++level)
     {
         SCOPED_TRACE(level);
@@ -206,6 +211,7 @@ TEST_F(ShippedAssets, EveryLevelHasItsRowInEveryTable)
         EXPECT_GE(prices.StartMoneyAt(level), 2 * prices.BuyPriceAt(level)) << "a machine and a table come first";
         for (int step = 1; step <= UpgradePriceConfig::UpgradeSteps; ++step)
             EXPECT_GT(prices.UpgradePriceAt(level, step), 0);
+        EXPECT_NO_THROW(caps.Row(level));
         EXPECT_TRUE(Assets::Exists(fmt::format("textures/levels/level_{}.png", level)));
     }
 }
@@ -223,6 +229,41 @@ TEST_F(ShippedAssets, EveryActorIsFoundByItsOwnViewAndItsTrayStartsInReserve)
             EXPECT_THAT(tray->pointsForProducts, IsEmpty()) << actor->Object().Name;
             EXPECT_FALSE(tray->pointsForProductsUnused.empty()) << actor->Object().Name;
         }
+    }
+}
+
+TEST_F(ShippedAssets, ATutorialStepWaitsOnlyForWhatCanBeDoneAgain)
+{
+    int waiting = 0;
+    VisitMembers(Assets::Document("templates/screens/tutorial"), [&waiting](const std::string& name, const Json& step) {
+        const Json* isMessageOnly = name == "TutorialActionStep" ? step.Find("isMessageOnly") : nullptr;
+        if (!isMessageOnly || isMessageOnly->AsBool())
+            return;
+        ++waiting;
+        EXPECT_THAT(step.At("_actionName").AsString(), AnyOf("Tray", "Pull", "Order", "Cash"));
+    });
+    EXPECT_GT(waiting, 0);
+}
+
+TEST_F(ShippedAssets, EverySidePanelGivesTheJoystickBack)
+{
+    EnterLevel(4, "");
+    std::vector<std::string> panels;
+    VisitMembers(Assets::Document("scenes/Screens/MainGameModeScreen"), [&](const std::string& name, const Json& key) {
+        if (name == "Key")
+            panels.push_back(key.AsString());
+    });
+    ASSERT_FALSE(panels.empty());
+
+    for (const std::string& panel : panels)
+    {
+        SCOPED_TRACE(panel);
+        TapWhenReady(fmt::format("Open{}Button", panel));
+        RunFor(1);
+        EXPECT_FALSE(State("joystickActive").AsBool());
+        TapWhenReady(fmt::format("Close{}Button", panel));
+        RunFor(1);
+        EXPECT_TRUE(State("joystickActive").AsBool());
     }
 }
 
