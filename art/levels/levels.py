@@ -82,7 +82,7 @@ def beach_diner(level):
     level.blocked(coop, 16, 16)
     level.blocked(deck, 13, 4.5)
     level.start(hero=(4, 4), money=(4, 6.8), staff=(6, 9.4))
-    level.unlocks("OrangePlot", "Juicer, Table1, Table2, PotatoPlot, Fryer, Table3 CoffeeMachine, Zone1, CarrotPlot Table4, "
+    level.unlocks("PotatoPlot", "Fryer, Table1, Table2, CoffeeMachine, Table3 OrangePlot, Juicer, Zone1, CarrotPlot Table4, "
                   "HenPen, OmeletteStove, Zone2, Table5 PotatoPlot2, Table6")
 
 
@@ -102,7 +102,7 @@ def orchard_inn(level):
     level.blocked(meadow, -2, 16)
     level.blocked(parlour, 0, 4.5)
     level.start(hero=(9, 4), money=(9, 6.8), staff=(7, 9.4))
-    level.unlocks("WheatPlot", "Oven, Table1, Table2, ApplePlot, PieOven, Table3 PotatoPlot, Fryer, Table4, Zone1, "
+    level.unlocks("ApplePlot", "PieOven, Table1, Table2, WheatPlot, Oven, Table3 PotatoPlot, Fryer, Table4, Zone1, "
                   "CoffeeMachine CarrotPlot, CowPen, MilkshakeMachine, Zone2, Table5 ApplePlot2, Table6")
 
 
@@ -143,7 +143,7 @@ def tea_garden(level):
     level.blocked(meadow, 16, 16)
     level.blocked(coop, 0, 16)
     level.start(hero=(8, 3.5), money=(9, 6.4), staff=(5, 9.4))
-    level.unlocks("OrangePlot", "Juicer, Table1, Table2, StrawberryPlot, CakeMixer, Table3 CoffeeMachine, Zone1, Table4 CarrotPlot, "
+    level.unlocks("StrawberryPlot", "CakeMixer, Table1, Table2, CoffeeMachine, Table3 OrangePlot, Juicer, Zone1, Table4 CarrotPlot, "
                   "Zone2, CowPen, MilkshakeMachine Table5, Zone3, HenPen, OmeletteStove Table6, StrawberryPlot2 CarrotPlot2, "
                   "Table7 OrangePlot2")
 
@@ -165,7 +165,7 @@ def winter_lodge(level):
     level.blocked(lounge, 0, 4.5)
     level.blocked(berries, -1, 11)
     level.start(hero=(11.4, 3.4), money=(11.5, 6.4), staff=(5.4, 9.6))
-    level.unlocks("WheatPlot", "Oven, Table1, Table2, ApplePlot, PieOven, Table3, Zone1, CoffeeMachine, PotatoPlot Table4, Fryer, "
+    level.unlocks("ApplePlot", "PieOven, Table1, Table2, WheatPlot, Oven, Table3, Zone1, CoffeeMachine, PotatoPlot Table4, Fryer, "
                   "TomatoPlot, PizzaOven, Zone2, Table5 Table6, Zone3, StrawberryPlot, CakeMixer Table7, ApplePlot2 TomatoPlot2, Table8")
 
 

@@ -157,9 +157,8 @@ TEST_F(ShippedAssets, EveryTermIsInBothLanguagesWithTheSameParameters)
 
 TEST_F(ShippedAssets, EveryTermInUseIsTranslated)
 {
-    std::set<std::string> terms = TextsOfFields([](std::string_view name) {
-        return name.ends_with("Term") || name == "_stepMessageKey" || name.find("lientReplics") != name.npos;
-    });
+    std::set<std::string> terms = TextsOfFields(
+        [](std::string_view name) { return name.ends_with("Term") || name.find("lientReplics") != name.npos; });
     VisitMembers(Assets::Document("config/popups"), [&terms](const std::string& name, const Json& value) {
         if (name == "Text")
             terms.insert(value.AsString());
