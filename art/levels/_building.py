@@ -16,6 +16,7 @@ STYLED = "config/materials/style#{}_{}"
 @dataclass
 class Run:
     """A straight stretch of one kind of boundary: "fence", or the use of the room whose wall it is."""
+
     along_x: bool
     line: float
     start: float
@@ -54,8 +55,11 @@ def runs_of(level):
     xs, zs = range(lot.west, lot.east + 1), range(lot.south, lot.north + 1)
     for along_x, lines, metres in ((True, zs, xs), (False, xs, zs)):
         for line in lines:
-            gaps = sorted((opening.x if along_x else opening.z, opening.width / 2) for opening in level.openings
-                          if opening.along_x == along_x and (opening.z if along_x else opening.x) == line)
+            gaps = sorted(
+                (opening.x if along_x else opening.z, opening.width / 2)
+                for opening in level.openings
+                if opening.along_x == along_x and (opening.z if along_x else opening.x) == line
+            )
             for boundary, stretch in itertools.groupby(metres, lambda along: _boundary(level, along_x, line, along)):
                 if not boundary:
                     continue
@@ -73,8 +77,12 @@ def _wall(run):
     metres = max(1, round(length))
     stretch, along = length / metres, run.start
     for size in [4] * (metres // 4) + [2] * (metres % 4 // 2) + [1] * (metres % 2):
-        piece = model(f"boundaries/wall_{'tall_' * run.tall}{size}m", *run.point(along + size * stretch / 2), run.yaw,
-                      scale=1 if stretch == 1 else [stretch + 0.005, 1, 1])
+        piece = model(
+            f"boundaries/wall_{'tall_' * run.tall}{size}m",
+            *run.point(along + size * stretch / 2),
+            run.yaw,
+            scale=1 if stretch == 1 else [stretch + 0.005, 1, 1],
+        )
         yield piece | {"overrides": {"Face": components(MeshRenderer={"Material": STYLED.format(run.kind, "wall")})}}
         along += size * stretch
     if run.tall and length >= 3:
@@ -85,7 +93,9 @@ def _wall(run):
 def _fence(run, name):
     middles = spread(run.start, run.end, 1.25)
     for along in middles:
-        yield model(f"boundaries/{name}", *run.point(along), run.yaw, scale=[(run.end - run.start) / len(middles), 1, 1])
+        yield model(
+            f"boundaries/{name}", *run.point(along), run.yaw, scale=[(run.end - run.start) / len(middles), 1, 1]
+        )
 
 
 def boundaries(level, runs):
@@ -97,7 +107,10 @@ def boundaries(level, runs):
             if run.kind != "fence" and not beside_door:
                 posts[end] = posts.get(end) or run.tall
     pieces += [model("boundaries/wall_post" + "_tall" * tall, *end, 0) for end, tall in posts.items()]
-    solids = [{"tag": "InteractObject", "layer": "Wall"} | solid(run.rect, TALL_WALL if run.tall else LOW_WALL) for run in runs]
+    solids = [
+        {"tag": "InteractObject", "layer": "Wall"} | solid(run.rect, TALL_WALL if run.tall else LOW_WALL)
+        for run in runs
+    ]
     return [group("Walls", pieces), group("WallSolids", solids)]
 
 
@@ -151,49 +164,82 @@ class Furnisher:
         self.taken += [Rect.around(0, -1.5, 1.1).placed(way.x, way.z, way.yaw) for way in level.barriers]
         self.taken += [Rect.around(*spot, 0.8) for spot in (level.hero, level.money, level.staff)]
         self.taken += [Rect.around(prop.x, prop.z - 2.2, 1.7, 1.3) for prop in level.held_by("Kitchen")]
-        self.taken += [Rect(room.rect.west + 1, room.rect.south, room.rect.east - 1, room.rect.south + PATH_WIDTH)
-                       for room in level.rooms if room.use in ("kitchen", "garden", "office")]
+        self.taken += [
+            Rect(room.rect.west + 1, room.rect.south, room.rect.east - 1, room.rect.south + PATH_WIDTH)
+            for room in level.rooms
+            if room.use in ("kitchen", "garden", "office")
+        ]
 
     def _spot(self, room, name, sides):
-        width, _, depth = size_of(name)
+        width, height, depth = size_of(name)
         rect, inset = room.rect, 0.22 + depth / 2
         xs = spread(rect.west + 0.2 + width / 2, rect.east - 0.2 - width / 2, 0.2)
         zs = spread(rect.south + 0.2 + width / 2, rect.north - 0.2 - width / 2, 0.2)
-        spots = {"N": [(x, rect.north - inset, 180) for x in xs], "E": [(rect.east - inset, z, 270) for z in zs[::-1]],
-                 "S": [(x, rect.south + inset, 0) for x in xs[::-1]], "W": [(rect.west + inset, z, 90) for z in zs[::-1]]}
+        spots = {
+            "N": [(x, rect.north - inset, 180) for x in xs],
+            "E": [(rect.east - inset, z, 270) for z in zs[::-1]],
+            "S": [(x, rect.south + inset, 0) for x in xs[::-1]],
+            "W": [(rect.west + inset, z, 90) for z in zs[::-1]],
+        }
         for x, z, yaw in (spot for side in sides for spot in spots[side]):
             footprint = Rect.around(0, 0, width / 2, depth / 2).placed(x, z, yaw)
-            if not any(footprint.meets(other) for other in self.taken):
+            hidden = hidden_by(footprint, height) if height > LOW_WALL + 0.3 else []
+            hides_a_prop = any(patch.meets(prop.footprint) for patch in hidden for prop in self.level.props)
+            if not hides_a_prop and not any(footprint.meets(other) for other in self.taken):
                 self.taken.append(footprint.grown(0.35))
-                if size_of(name)[1] > 0.5:
+                if height > 0.5:
                     self.solids.append({"tag": "InteractObject"} | solid(footprint.grown(-0.08), 1))
                 return x, z, yaw
         return None
 
     def _furnish(self, uses, wanted):
         """`wanted` pairs a model with the sides that it may stand at; answers the models that found a place."""
-        return [(name, spot) for room in self.level.rooms if room.use in uses
-                for name, sides in wanted if (spot := self._spot(room, name, sides))]
+        return [
+            (name, spot)
+            for room in self.level.rooms
+            if room.use in uses
+            for name, sides in wanted
+            if (spot := self._spot(room, name, sides))
+        ]
 
     def styles(self):
         """The hall's furnishings, once for each style that can be bought."""
-        pieces = self._furnish(("hall", "office"), [
-            ("decor/piano", "NE"), ("decor/hall_1_floor_lamp", "EN"), ("decor/hall_1_sofa", "EN"),
-            ("decor/hall_1_plant", "WNE"), ("decor/hall_1_planter", "WE"), ("decor/hall_1_planter", "EW"),
-            ("decor/hall_1_plant", "ESW"), ("decor/hall_1_floor_lamp", "NW")])
+        pieces = self._furnish(
+            ("hall", "office"),
+            [
+                ("decor/piano", "NE"),
+                ("decor/hall_1_floor_lamp", "EN"),
+                ("decor/hall_1_sofa", "EN"),
+                ("decor/hall_1_plant", "WNE"),
+                ("decor/hall_1_planter", "WE"),
+                ("decor/hall_1_planter", "EW"),
+                ("decor/hall_1_plant", "ESW"),
+                ("decor/hall_1_floor_lamp", "NW"),
+            ],
+        )
         pieces.append(("decor/hall_1_menu_board", (self.level.door + 2, -0.6, 200)))
-        pieces += [("decor/hall_1_rug", (table.x, table.z, 0, 0, 1.25 if table.kind.template.endswith("4") else 1))
-                   for table in self.level.held_by("Tables")]
-        pieces += [("decor/hall_1_planter", (self.level.door + x, -0.45, 180)) for x in (-2.4, -5.4) if self.level.door + x > 1]
-        self.solids += [solid(Rect.around(x, z, 0.7, 0.25), 1) for name, (x, z, *_) in pieces if "planter" in name and z < 0]
+        pieces += [
+            ("decor/hall_1_rug", (table.x, table.z, 0, 0, 1.25 if table.kind.template.endswith("4") else 1))
+            for table in self.level.held_by("Tables")
+        ]
+        pieces += [
+            ("decor/hall_1_planter", (self.level.door + x, -0.45, 180)) for x in (-2.4, -5.4) if self.level.door + x > 1
+        ]
+        self.solids += [
+            solid(Rect.around(x, z, 0.7, 0.25), 1) for name, (x, z, *_) in pieces if "planter" in name and z < 0
+        ]
         self.solids.append(solid(Rect.around(self.level.door + 2, -0.5, 0.3, 0.4), 1))
         for style, feature in enumerate(FEATURES, 1):
-            yield group(f"HallStyle{style}", [model(name.replace("_1_", f"_{style}_").replace("piano", feature), *spot)
-                                              for name, spot in pieces]) | ({} if style == 1 else {"active": False})
+            yield group(
+                f"HallStyle{style}",
+                [model(name.replace("_1_", f"_{style}_").replace("piano", feature), *spot) for name, spot in pieces],
+            ) | ({} if style == 1 else {"active": False})
 
     def fixtures(self):
         theme = self.level.theme
-        pieces = self._furnish(("kitchen",), [(f"decor/kitchen_1_{name}", "NEW") for name in ("fridge", "sink", "worktop", "shelves")])
+        pieces = self._furnish(
+            ("kitchen",), [(f"decor/kitchen_1_{name}", "NEW") for name in ("fridge", "sink", "worktop", "shelves")]
+        )
         pieces += self._furnish(("terrace",), [(name, sides) for name in theme.potted for sides in ("NE", "WS")])
         pieces += self._furnish(("garden",), [(name, sides) for name in theme.yard for sides in ("NEW", "WE")])
         return [model(name, *spot) for name, spot in pieces]
@@ -203,9 +249,13 @@ def clutter(level, way):
     """What lies about in a room until its barrier is paid away, in the barrier's own space."""
     rect = way.closes.rect.placed(-way.x, -way.z).placed(0, 0, -way.yaw).grown(-0.6)
     spots = itertools.product(spread(rect.west, rect.east, 3.6), spread(rect.south, rect.north, 3.4))
-    stands = [stand.footprint.grown(0.8).placed(-way.x, -way.z).placed(0, 0, -way.yaw) for stand in level.held_by("Delivery")]
+    stands = [
+        stand.footprint.grown(0.8).placed(-way.x, -way.z).placed(0, 0, -way.yaw) for stand in level.held_by("Delivery")
+    ]
     spots = [spot for spot in spots if not any(stand.holds(*spot) for stand in stands)]
-    heaps = itertools.cycle(["cafe/covered_pile", "cafe/crate_stack", "town/barrel", "cafe/crate_stack", "cafe/traffic_cone"])
+    heaps = itertools.cycle(
+        ["cafe/covered_pile", "cafe/crate_stack", "town/barrel", "cafe/crate_stack", "cafe/traffic_cone"]
+    )
     return [model(heap, x, z, index * 67) for index, ((x, z), heap) in enumerate(zip(spots, heaps))]
 
 

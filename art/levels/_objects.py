@@ -27,19 +27,23 @@ def components(**fields):
 
 def surface(rect, material, y):
     material = material if "/" in material else f"config/materials/ground#{material}"
-    return place(*rect.centre, y=y) | components(BoxRenderer={"Size": [rect.width, 0, rect.depth], "Material": material})
+    return place(*rect.centre, y=y) | components(
+        BoxRenderer={"Size": [rect.width, 0, rect.depth], "Material": material}
+    )
 
 
 def solid(rect, height, y=0, **more):
     """A box that stands on `y`."""
-    return place(*rect.centre, y=y + height / 2) | components(BoxCollider={"Size": [rect.width, height, rect.depth]}, **more)
+    return place(*rect.centre, y=y + height / 2) | components(
+        BoxCollider={"Size": [rect.width, height, rect.depth]}, **more
+    )
 
 
 @cache
 def size_of(name):
     """A model's width, height and depth."""
     data = (ASSETS / "models" / f"{name}.glb").read_bytes()
-    document = json.loads(data[20:20 + struct.unpack_from("<I", data, 12)[0]])
+    document = json.loads(data[20 : 20 + struct.unpack_from("<I", data, 12)[0]])
     boxes = [document["accessors"][mesh["primitives"][0]["attributes"]["POSITION"]] for mesh in document["meshes"]]
     return [max(box["max"][axis] for box in boxes) - min(box["min"][axis] for box in boxes) for axis in range(3)]
 

@@ -11,6 +11,7 @@ DOOR_WIDTH = 2.7
 @dataclass(frozen=True)
 class Kind:
     """`holder` is the level template's object that it belongs to; `footprint` takes in its floor pads."""
+
     holder: str
     template: str
     footprint: Rect
@@ -22,8 +23,13 @@ def _kinds(holder, folder, footprint, names):
 
 CROPS = "orange wheat carrot potato tomato strawberry corn apple".split()
 KINDS = {
-    **_kinds("Kitchen", "props", Rect(-1.65, -2.1, 1.65, 1.3), "juicer oven milkshake_machine coffee_machine fryer "
-             "omelette_stove pizza_oven cake_mixer popcorn_machine pie_oven"),
+    **_kinds(
+        "Kitchen",
+        "props",
+        Rect(-1.65, -2.1, 1.65, 1.3),
+        "juicer oven milkshake_machine coffee_machine fryer "
+        "omelette_stove pizza_oven cake_mixer popcorn_machine pie_oven",
+    ),
     **_kinds("Farm", "props", Rect(-1.75, -3.0, 1.75, 1.8), " ".join(f"{c}_plot {c}_plot_giant" for c in CROPS)),
     **_kinds("Farm", "props", Rect(-2.3, -3.1, 2.3, 1.9), "cow_pen hen_pen"),
     **_kinds("Delivery", "props", Rect(-1.7, -2.1, 1.7, 0.8), "delivery_stand"),
@@ -51,6 +57,7 @@ class Prop:
 @dataclass
 class Room:
     """`use` is "hall", "kitchen" or "office" indoors, and "terrace" or "garden" in the open."""
+
     level: "Level"
     use: str
     rect: Rect
@@ -68,8 +75,9 @@ class Room:
         for item, width in zip(items, widths):
             if item in KINDS:
                 footprint = KINDS[item].footprint
-                self.level.put(item, west + slack / 2 - footprint.west,
-                               self.rect.north - 0.2 - footprint.north if z is None else z)
+                self.level.put(
+                    item, west + slack / 2 - footprint.west, self.rect.north - 0.2 - footprint.north if z is None else z
+                )
             west += width + slack
         return self
 
@@ -77,14 +85,19 @@ class Room:
         """Rows of tables by their numbers of seats, from the north; they are numbered in this order."""
         step = self.rect.depth / len(rows)
         for index, seats in enumerate(rows):
-            self.row(*[f"table_{count}" if count else 3 for count in seats],
-                     z=self.rect.north - step * (index + 0.5), west=west, east=east)
+            self.row(
+                *[f"table_{count}" if count else 3 for count in seats],
+                z=self.rect.north - step * (index + 0.5),
+                west=west,
+                east=east,
+            )
         return self
 
 
 @dataclass
 class Opening:
     """A gap in a wall or a fence. One that `closes` a room holds a barrier until it is paid for."""
+
     x: float
     z: float
     width: float
@@ -105,6 +118,7 @@ class Opening:
 @dataclass
 class Level:
     """Props are named after their kinds: Juicer, OrangePlot, OrangePlot2, Table1. Blocked ways are Zone1, Zone2..."""
+
     number: int
     theme: "Theme"
     rooms: list = field(default_factory=list)
@@ -123,7 +137,9 @@ class Level:
         count = 1 + sum(prop.name.rstrip("0123456789") == stem for prop in self.props)
         prop = Prop(stem + str(count) if count > 1 or stem == "Table" else stem, KINDS[kind], x, z)
         for other in self.props:
-            assert not prop.footprint.grown(-0.01).meets(other.footprint), f"level {self.number}: {prop.name} is on {other.name}"
+            assert not prop.footprint.grown(-0.01).meets(
+                other.footprint
+            ), f"level {self.number}: {prop.name} is on {other.name}"
         self.props.append(prop)
 
     def opening(self, x, z, width=3, closes=None):
@@ -178,5 +194,10 @@ class Level:
     @property
     def lane(self):
         """The van's road, from the delivery stand northwards."""
-        return next((Rect(stand.x - 1.5, self.room_at(stand.x, stand.z).rect.north, stand.x + 1.5, self.lot.north + 30)
-                     for stand in self.held_by("Delivery")), None)
+        return next(
+            (
+                Rect(stand.x - 1.5, self.room_at(stand.x, stand.z).rect.north, stand.x + 1.5, self.lot.north + 30)
+                for stand in self.held_by("Delivery")
+            ),
+            None,
+        )

@@ -46,7 +46,9 @@ class Rect(NamedTuple):
         return self.west <= x <= self.east and self.south <= z <= self.north
 
     def meets(self, other):
-        return self.west < other.east and other.west < self.east and self.south < other.north and other.south < self.north
+        return (
+            self.west < other.east and other.west < self.east and self.south < other.north and other.south < self.north
+        )
 
     def distance(self, x, z):
         return math.hypot(max(self.west - x, 0, x - self.east), max(self.south - z, 0, z - self.north))

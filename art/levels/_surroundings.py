@@ -29,11 +29,19 @@ class Surroundings:
         # Nothing is worth planting where the sign would cover it.
         self.taken += hidden_by(self.kept_in_sight[-1], 3)
         self.taken += [rect for rect in (self._strip(self.far_pavement.south, 0), self.sea, self.lane) if rect]
-        self.viewpoints = [(x, z) for rect in self.played
-                           for x in spread(rect.west - 1, rect.east + 1, 2) for z in spread(rect.south - 1, rect.north + 1, 2)]
+        self.viewpoints = [
+            (x, z)
+            for rect in self.played
+            for x in spread(rect.west - 1, rect.east + 1, 2)
+            for z in spread(rect.south - 1, rect.north + 1, 2)
+        ]
         near = Rect.covering(self.played).grown(SIGHT)
-        self.spots = [(x, z) for x in spread(near.west, near.east, 0.7) for z in spread(near.south, near.north, 0.7)
-                      if not any(rect.holds(x, z) for rect in self.taken) and self._seen(x, z)]
+        self.spots = [
+            (x, z)
+            for x in spread(near.west, near.east, 0.7)
+            for z in spread(near.south, near.north, 0.7)
+            if not any(rect.holds(x, z) for rect in self.taken) and self._seen(x, z)
+        ]
         self.random.shuffle(self.spots)
         self.green = self._find_green()
 
@@ -47,7 +55,9 @@ class Surroundings:
         return min(rect.distance(x, z) for rect in self.played)
 
     def _hides(self, footprint, height):
-        return height > 1.2 and any(patch.meets(rect) for patch in hidden_by(footprint, height) for rect in self.kept_in_sight)
+        return height > 1.2 and any(
+            patch.meets(rect) for patch in hidden_by(footprint, height) for rect in self.kept_in_sight
+        )
 
     def _claim(self, footprint, height=0):
         if any(footprint.meets(other) for other in self.taken) or self._hides(footprint, height):
@@ -91,7 +101,8 @@ class Surroundings:
         for x in spread(west, east, 7):
             if abs(x - level.door + 1) > 3 and self._seen(x, self.road.north):
                 yield model("town/street_lamp", x, self.road.north + 0.25) | {"layer": "Wall"} | components(
-                    BoxCollider={"Center": [0, 1.5, 0], "Size": [0.4, 3, 0.4]})
+                    BoxCollider={"Center": [0, 1.5, 0], "Size": [0.4, 3, 0.4]}
+                )
 
     def gate_court(self):
         court = self.level.gate_court
@@ -104,9 +115,12 @@ class Surroundings:
     def limits(self):
         """The unseen sides of the forecourt. They stop the hero alone: everybody else comes and goes by the street."""
         front, court = self.level.forecourt, self.level.gate_court
-        sides = [Rect(front.west, front.south - 0.3, front.east, front.south + 0.3),
-                 Rect(front.west - 0.5, front.south, front.west, 0), Rect(court.east - 0.1, front.south, court.east + 0.4, court.north),
-                 Rect(court.west, court.north - 0.1, court.east, court.north + 0.4)]
+        sides = [
+            Rect(front.west, front.south - 0.3, front.east, front.south + 0.3),
+            Rect(front.west - 0.5, front.south, front.west, 0),
+            Rect(court.east - 0.1, front.south, court.east + 0.4, court.north),
+            Rect(court.west, court.north - 0.1, court.east, court.north + 0.4),
+        ]
         return [solid(side, 1, NavIgnore={}) for side in sides]
 
     def walkable(self):
@@ -116,7 +130,9 @@ class Surroundings:
 
     def _set_piece(self, parts, spots):
         sizes = [size_of(name) for name, *_ in parts]
-        footprint = Rect.covering(Rect.around(x, z, max(size[0], size[2]) / 2) for (_, x, z, _), size in zip(parts, sizes))
+        footprint = Rect.covering(
+            Rect.around(x, z, max(size[0], size[2]) / 2) for (_, x, z, _), size in zip(parts, sizes)
+        )
         for x, z in spots:
             if self._claim(footprint.placed(x, z), max(size[1] for size in sizes)):
                 return [model(name, x + dx, z + dz, yaw) for name, dx, dz, yaw in parts], (x, z)
@@ -133,7 +149,13 @@ class Surroundings:
         if self.sea:
             for x in spread(self.level.lot.west, self.level.lot.east + 10, 11):
                 if not self.lane.grown(2).holds(x, self.sea.south):
-                    yield model("town/boat", x, self.sea.south + self.random.uniform(2, 4), self.random.randrange(150, 210), -0.1)
+                    yield model(
+                        "town/boat",
+                        x,
+                        self.sea.south + self.random.uniform(2, 4),
+                        self.random.randrange(150, 210),
+                        -0.1,
+                    )
 
     def houses(self):
         """Neighbours along the street on both sides, and a row behind the cafe."""
@@ -143,7 +165,9 @@ class Surroundings:
         name = next(names)
         lot = self.level.lot
         for x in spread(lot.west - SIGHT, lot.east + SIGHT, 0.5):
-            behind = max([rect.north for rect in self.played if rect.west - 3 < x < rect.east + 4], default=lot.north - 4)
+            behind = max(
+                [rect.north for rect in self.played if rect.west - 3 < x < rect.east + 4], default=lot.north - 4
+            )
             for z in (3.2, behind + (3.6 if self.sea else 6)):
                 width, height, depth = size_of(name)
                 if self._seen(x, z - 2) and self._claim(Rect.around(x, z, width / 2 + 0.7, depth / 2 + 0.3), height):
@@ -152,7 +176,7 @@ class Surroundings:
 
     def _scatter(self, names, room, spacing, farthest):
         spots = [spot for spot in self.spots if self._distance(*spot) < farthest]
-        wanted = round(len(spots) * 0.7 ** 2 / room)
+        wanted = round(len(spots) * 0.7**2 / room)
         self.random.shuffle(spots)
         for x, z in spots:
             name = self.random.choice(names)
@@ -160,8 +184,14 @@ class Surroundings:
             if wanted and self._claim(Rect.around(x, z, width * spacing), height):
                 wanted -= 1
                 natural = name.startswith("nature/") and "sunflowers" not in name
-                yield model(name, x, z, self.random.randrange(360) if natural else self.random.choice((180, 270)), -0.02,
-                            round(self.random.uniform(0.85, 1.15), 1) if natural else 1)
+                yield model(
+                    name,
+                    x,
+                    z,
+                    self.random.randrange(360) if natural else self.random.choice((180, 270)),
+                    -0.02,
+                    round(self.random.uniform(0.85, 1.15), 1) if natural else 1,
+                )
 
     def _beds(self):
         """Kerbed beds on a grid, each with a tree, or a bush where a tree would be in the way, and some with a bench."""
@@ -171,10 +201,18 @@ class Surroundings:
             if not (self._seen(x, z) and self._claim(bed.grown(0.9))):
                 continue
             yield surface(bed, theme.beds, -0.015)
-            yield from [model("boundaries/kerb", x, side, 0, -0.03, [bed.width + 0.2, 1, 1]) for side in (bed.south, bed.north)]
-            yield from [model("boundaries/kerb", side, z, 90, -0.03, [bed.depth - 0.2, 1, 1]) for side in (bed.west, bed.east)]
+            yield from [
+                model("boundaries/kerb", x, side, 0, -0.03, [bed.width + 0.2, 1, 1]) for side in (bed.south, bed.north)
+            ]
+            yield from [
+                model("boundaries/kerb", side, z, 90, -0.03, [bed.depth - 0.2, 1, 1]) for side in (bed.west, bed.east)
+            ]
             tree = self.random.choice(theme.trees)
-            plant = self.random.choice(theme.bushes) if self._hides(bed, size_of(tree)[1]) or self.random.random() < 0.3 else tree
+            plant = (
+                self.random.choice(theme.bushes)
+                if self._hides(bed, size_of(tree)[1]) or self.random.random() < 0.3
+                else tree
+            )
             yield model(plant, x + 0.5, z + 0.2)
             yield model(self.random.choice(theme.litter[:3]), x - 0.85, z - 0.3)
             if self.random.random() < 0.4:
@@ -198,14 +236,26 @@ class Surroundings:
         walkers.append((f"characters/client_{self.level.number % 8 + 1}", stroll[0], "StreetDots"))
         for name, spot, dots in walkers:
             person = name.startswith("characters/")
-            controller = {"characters": "greeter" if dots == "StreetDots" else "dancer", "animals": "animal", "pets": "stray"}
+            controller = {
+                "characters": "greeter" if dots == "StreetDots" else "dancer",
+                "animals": "animal",
+                "pets": "stray",
+            }
             clip = "models/characters/clips.glb#dance" if person else f"models/{name}.glb#idle"
             yield model(name, *spot) | components(
-                Animator={"Controller": f"config/animators/{controller[name.split('/')[0]]}"}, NavAgent={"Speed": 1.3 if person else 0.9},
-                AnimRandomizer={"_animator": ".", "_agent": ".", "_clip": clip, "_dots": f"{dots}/*"})
+                Animator={"Controller": f"config/animators/{controller[name.split('/')[0]]}"},
+                NavAgent={"Speed": 1.3 if person else 0.9},
+                AnimRandomizer={"_animator": ".", "_agent": ".", "_clip": clip, "_dots": f"{dots}/*"},
+            )
 
     def objects(self):
-        return [group("Ground", self.ground()), group("Street", [*self.street(), *self.gate_court()]),
-                group("Footing", [solid(rect, 1, -1) for rect in self.walkable()]), group("Limits", self.limits()),
-                group("Landmarks", self.landmarks()), group("Houses", self.houses()), group("Greenery", self.greenery()),
-                group("Figures", self.figures())]
+        return [
+            group("Ground", self.ground()),
+            group("Street", [*self.street(), *self.gate_court()]),
+            group("Footing", [solid(rect, 1, -1) for rect in self.walkable()]),
+            group("Limits", self.limits()),
+            group("Landmarks", self.landmarks()),
+            group("Houses", self.houses()),
+            group("Greenery", self.greenery()),
+            group("Figures", self.figures()),
+        ]

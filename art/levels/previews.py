@@ -22,7 +22,11 @@ SEATS = {"table_2": (0.9, (90, 270)), "table_4": (1.08, (90, 270, 180))}
 
 
 def figure(name, clip, x, z, yaw, y=0):
-    controller = {"type": "AnimatorController", "Clips": "models/characters/clips.glb", "Layers": [{"States": [{"Name": "Pose", "Clip": clip}]}]}
+    controller = {
+        "type": "AnimatorController",
+        "Clips": "models/characters/clips.glb",
+        "Layers": [{"States": [{"Name": "Pose", "Clip": clip}]}],
+    }
     return model(f"characters/{name}", x, z, yaw, y) | components(Animator={"Controller": controller})
 
 
@@ -34,9 +38,15 @@ def bare_model(prop):
     if kind in SEATS:
         shown["overrides"] = {"Cloth": components(MeshRenderer={"Material": "config/materials/tablecloth"})}
     elif kind.endswith("_plot"):
-        shown["overrides"] = {f"Spot{spot}": {"children": [{"template": f"models/products/{kind.removesuffix('_plot')}.glb"}]} for spot in range(1, 13)}
+        shown["overrides"] = {
+            f"Spot{spot}": {"children": [{"template": f"models/products/{kind.removesuffix('_plot')}.glb"}]}
+            for spot in range(1, 13)
+        }
     elif kind.endswith("_pen"):
-        shown["overrides"] = {f"Animal{spot}": {"children": [{"template": f"models/animals/{kind.removesuffix('_pen')}.glb"}]} for spot in (1, 2)}
+        shown["overrides"] = {
+            f"Animal{spot}": {"children": [{"template": f"models/animals/{kind.removesuffix('_pen')}.glb"}]}
+            for spot in (1, 2)
+        }
     return shown
 
 
@@ -53,27 +63,60 @@ def people(level):
 
 
 def sign(placed):
-    letters = [{"template": f"models/letters/{letter}.glb", "position": [x, 0, 0], "scale": 0.05} | components(MeshRenderer={"Tint": "#ff8a3d"})
-               for letter, x in zip("cafe", (-1.15, -0.35, 0.45, 1.15))]
-    return {"template": "models/cafe/sign_board.glb", "rotation": [0, 180, 0], "overrides": {"Text": {"children": letters}}} | placed
+    letters = [
+        {"template": f"models/letters/{letter}.glb", "position": [x, 0, 0], "scale": 0.05}
+        | components(MeshRenderer={"Tint": "#ff8a3d"})
+        for letter, x in zip("cafe", (-1.15, -0.35, 0.45, 1.15))
+    ]
+    return {
+        "template": "models/cafe/sign_board.glb",
+        "rotation": [0, 180, 0],
+        "overrides": {"Text": {"children": letters}},
+    } | placed
 
 
 def camera(level):
     x, z, distance = level.lot.centre[0], level.lot.north - 6, 42 + level.number * 1.4
     back = distance * math.cos(CAMERA_PITCH)
-    return place(x - AHEAD[0] * back, z - AHEAD[1] * back, y=distance * math.sin(CAMERA_PITCH)) | {
-        "rotation": [math.degrees(CAMERA_PITCH), math.degrees(CAMERA_YAW), 0]} | components(Camera={"FieldOfView": 35})
+    return (
+        place(x - AHEAD[0] * back, z - AHEAD[1] * back, y=distance * math.sin(CAMERA_PITCH))
+        | {"rotation": [math.degrees(CAMERA_PITCH), math.degrees(CAMERA_YAW), 0]}
+        | components(Camera={"FieldOfView": 35})
+    )
 
 
 def picture(level, driver, folder):
     (scene,) = json.loads((ASSETS / f"scenes/Normal/Level_{level.number}.json").read_text())["objects"]
     scenery = [child for child in scene["children"] if "template" not in child and child["name"] != "Figures"]
-    objects = [camera(level), *scenery, *map(bare_model, level.props), *people(level), sign(scene["overrides"]["Sign"]), model("cafe/door", level.door, 0, 0)]
+    objects = [
+        camera(level),
+        *scenery,
+        *map(bare_model, level.props),
+        *people(level),
+        sign(scene["overrides"]["Sign"]),
+        model("cafe/door", level.door, 0, 0),
+    ]
     (folder / "scenes").mkdir(exist_ok=True)
     (folder / "scenes/Preview.json").write_text(json.dumps({"objects": objects}))
     shot = folder / f"{level.number}.png"
-    subprocess.run([driver, "--data-dir", folder / "data", "--assets", folder, "--scene", "Preview", "--render", "--size", "%dx%d" % SHOT_SIZE],
-                   input=f"wait 0.4\nshot {shot}\n", text=True, stdout=subprocess.DEVNULL, check=True)
+    subprocess.run(
+        [
+            driver,
+            "--data-dir",
+            folder / "data",
+            "--assets",
+            folder,
+            "--scene",
+            "Preview",
+            "--render",
+            "--size",
+            "%dx%d" % SHOT_SIZE,
+        ],
+        input=f"wait 0.4\nshot {shot}\n",
+        text=True,
+        stdout=subprocess.DEVNULL,
+        check=True,
+    )
     return Image.open(shot).convert("RGB").resize(PICTURE_SIZE, Image.LANCZOS)
 
 
