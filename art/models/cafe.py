@@ -410,6 +410,13 @@ def lightning():
     return bolt.at(z=0.05) + bolt.at(z=0.05).scaled(1, 1, -1)
 
 
+def shield():
+    outline = [(0, 0), (0.3, 0.2), (0.42, 0.5), (0.42, 0.88), (0, 1), (-0.42, 0.88), (-0.42, 0.5), (-0.3, 0.2)]
+    field = [(x * 0.78, 0.53 + (y - 0.53) * 0.8) for x, y in outline]
+    badge = extrude(star(0.22, 0.1), 0.24, WHITE).at(0, 0.56)
+    return extrude(outline, 0.14, GOLD) + extrude(field, 0.19, BLUE) + badge
+
+
 def reward(name, prize):
     """A prize that turns and bobs over a podium."""
     podium = lathe([(0.62, 0), (0.62, 0.1, GOLD), (0.56, 0.15), (0.48, 0.15, WHITE), (0, 0.15)], PURPLE, 14)
@@ -454,6 +461,7 @@ save_models(
         reward("reward_gift", gift(RED, GOLD)),
         reward("reward_money", money_bag()),
         reward("reward_waiter", cloche()),
+        reward("reward_guard", shield()),
         reward("reward_speed", lightning()),
         reward("reward_product", None),
     ],

@@ -19,6 +19,7 @@
 #include "Game/Core/LevelSettings/LevelInformation.h"
 #include "Game/Core/MainCamera/MainCameraController.h"
 #include "Game/Core/Props/TrashCan.h"
+#include "Game/Core/RewardSystem/RewardController.h"
 #include "Game/Core/SaveManager/ISaveService.h"
 #include "Game/Core/Services/CafeNamingService.h"
 #include "Game/Core/Services/ClientReplicsService.h"
@@ -121,6 +122,10 @@ void LevelScope::RegisterControllers(ContainerBuilder& builder) const
 
     builder.RegisterComponent(*_levelContext->StaffAIControllerView);
     builder.RegisterEntryPoint<StaffAIController>().As<IStaffAIController>();
+
+    builder.RegisterEntryPoint<RewardController>().As<IRewardController>();
+    builder.RegisterComponent(*_levelContext->RewardControllerView);
+    builder.RegisterComponent(*_levelContext->RewardControllerView->settings);
 }
 
 } // namespace cafe

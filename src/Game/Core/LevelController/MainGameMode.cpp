@@ -6,6 +6,7 @@
 #include "Game/Core/LevelSettings/LevelInformation.h"
 #include "Game/Core/MainCamera/MainCameraController.h"
 #include "Game/Core/Props/TextGenerator3D.h"
+#include "Game/Core/RewardSystem/RewardController.h"
 #include "Game/PriceLevelData.h"
 #include "Game/UI/Pointer/PointerBrain.h"
 
@@ -16,7 +17,7 @@ REGISTER_TYPE(MainGameMode);
 
 void MainGameMode::Describe(Fields& fields)
 {
-    DESCRIBE(fields, LevelSettings, MainHeroPoint, PriceConfig);
+    DESCRIBE(fields, LevelSettings, MainHeroPoint, PriceConfig, RewardControllerView);
     DESCRIBE(fields, ActorsData, StaffAIControllerView, MainCameraPfb, ClientControlView, TextGenerator3D,
              PointerBrain);
 }

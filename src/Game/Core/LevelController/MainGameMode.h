@@ -12,6 +12,7 @@ class LevelInformation;
 class MainCameraView;
 class PointerBrain;
 class PriceLevelData;
+class RewardControllerView;
 class StaffAIControllerView;
 class TextGenerator3D;
 
@@ -33,6 +34,7 @@ public:
     Ref<MainCameraView> MainCameraPfb;
     Ref<ClientControllerView> ClientControlView;
     Ref<cafe::TextGenerator3D> TextGenerator3D;
+    Ref<cafe::RewardControllerView> RewardControllerView;
     Ref<PriceLevelData> PriceConfig;
     Ref<cafe::PointerBrain> PointerBrain;
 

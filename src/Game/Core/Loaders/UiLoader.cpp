@@ -6,6 +6,7 @@
 #include "Game/Screens/NextLevelScreen.h"
 #include "Game/Screens/Upgrades/IUpgradeScreens.h"
 #include "Game/Screens/Wardrobe/IHatSetScreen.h"
+#include "Game/Screens/RewardRequireScreen.h"
 
 namespace cafe
 {
@@ -43,6 +44,7 @@ void UiLoader::RegisterScreens()
     _sceneCache->RegisterScene<IUpgradePlayerScreen>(scenes.UpdatePlayer);
     _sceneCache->RegisterScene<IUpgradePropsScreen>(scenes.UpdateProps);
     _sceneCache->RegisterScene<IHatSetScreen>(scenes.BuyHat);
+    _sceneCache->RegisterScene<IRewardRequireScreen>(scenes.RewardToWaiter);
     _sceneCache->RegisterScene<IWinScreen>(scenes.WinScreen);
     _sceneCache->RegisterScene<ILoseScreen>(scenes.LoseScreen);
     _sceneCache->RegisterScene<ILoadingScreen>(scenes.LoadingScreen);

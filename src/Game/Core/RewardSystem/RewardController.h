@@ -1,16 +1,103 @@
 #pragma once
 
-#include "Engine/Engine.h"
+#include "Game/Core/RewardSystem/RewardedPoint.h"
 
 namespace cafe
 {
 
-class RewardController final : public Owner
+class IClientController;
+
+class RewardControllerSettings final : public Asset
 {
 public:
-    /// The debug panel asks for a reward point near the hero, and for money.
+    void Describe(Fields& fields) override { DESCRIBE(fields, rewards); }
+
+    /// The first template of a kind, and any one of them. Empty when there is none.
+    template <class T> Ref<T> GetRewardedPfb() const
+    {
+        const auto templates = AllOf<T>();
+        return templates.empty() ? nullptr : templates.front();
+    }
+    template <class T> Ref<T> GetRandomActorPfb() const
+    {
+        const auto templates = AllOf<T>();
+        return templates.empty() ? nullptr : Random::Pick(templates);
+    }
+
+    std::vector<Ref<ABaseRewardedPointView>> rewards;
+
+private:
+    template <class T> std::vector<Ref<T>> AllOf() const
+    {
+        std::vector<Ref<T>> found;
+        for (const auto& reward : rewards)
+        {
+            if (const Ref<T> wanted = reward.template As<T>())
+                found.push_back(wanted);
+        }
+        return found;
+    }
+};
+
+class RewardControllerView final : public View
+{
+public:
+    void Describe(Fields& fields) override { DESCRIBE(fields, settings, BufferPlace, _products); }
+
+    /// What the product reward may give.
+    const std::vector<Ref<ProductConfig>>& Products() const { return _products; }
+
+    Ref<RewardControllerSettings> settings;
+    /// Where the points wait, out of the player's reach.
+    Ref<SceneObject> BufferPlace;
+
+private:
+    std::vector<Ref<ProductConfig>> _products;
+};
+
+/// Makes the level's four reward points, and decides which of them may be offered. Lives as long as the level.
+class RewardController final : public virtual IRewardController, public Owner
+{
+public:
+    /// For the debug panel: scatters points round the hero whatever the rules say, and gives money.
     static inline Event<Ref<SceneObject>> OnForceReward;
     static inline Event<int> OnForceMoney;
+
+    RewardController(RewardControllerView& view, RewardControllerSettings& settings, IMoneyService& moneyService,
+                     IStaffAIController& staff, IUiScreenService& screens, IJoystick& joystick,
+                     IClientController& clients, IAdvertisementService& advertisements, IKitchenController& kitchen,
+                     ILevelController& levels, IInterstitialAdsController& interstitials);
+
+    IUiScreenService& uiScreenService() const override { return _services.screens; }
+    Ref<IRewardedPoint> GetRandomReward() override;
+    void SetRewardState(bool inScene) override { _isRewardSpawned = inScene; }
+
+private:
+    /// A point, and the rule that says when its bonus would be of any use.
+    struct Reward
+    {
+        Owned<RewardedPoint> point;
+        std::function<bool()> isWanted;
+    };
+
+    void InitSystem();
+    template <class TView> TView& CreateView() const;
+    void CreateRewardObject(ABaseRewardedPointView& view, Owned<BaseRewardedAction> action,
+                            std::function<bool()> isWanted);
+    bool NeedsWaiter() const;
+    bool HasMachine() const;
+    void ForceReward(const Ref<SceneObject>& hero);
+
+    Ref<RewardControllerView> _view;
+    RewardControllerSettings& _settings;
+    IMoneyService& _moneyService;
+    IStaffAIController& _staffAIController;
+    IClientController& _clientsController;
+    IKitchenController& _kitchenController;
+    RewardOfferServices _services;
+
+    std::vector<Reward> _createdPoints;
+    bool _isRewardSpawned = false;
 };
 
 } // namespace cafe

@@ -11,6 +11,8 @@
 #include "Game/Core/NextLevelChange/NextLevelController.h"
 #include "Game/Core/Products/TrayForProducts.h"
 #include "Game/Core/Props/TrashCan.h"
+#include "Game/Core/RewardSystem/IRewardController.h"
+#include "Game/Core/RewardSystem/RewardSpotSearch.h"
 #include "Game/Core/SaveManager/ISaveService.h"
 #include "Game/Core/Services/IMoneyService.h"
 #include "Game/Core/Skins/CustomSetter.h"
@@ -34,11 +36,11 @@ constexpr float LeastInput = 1e-10f;
 
 } // namespace
 
-MainHero::MainHero(MainHeroView& view, IJoystick& joystick, MainGameMode& gameMode, IUiScreenService& uiScreenService,
+MainHero::MainHero(MainHeroView& view, IJoystick& joystick, MainGameMode& gameMode, IRewardController& rewardController,
                    ISaveService& saveService, ILevelController& levelController, IMoneyService& moneyService,
                    IAppStateService& appStateService, IAdvertisementService& advertisementService,
                    IInterstitialAdsController& interstitialAdsController)
-    : _view(view), _joystick(joystick), _uiScreenService(uiScreenService), _saveService(saveService),
+    : _view(view), _joystick(joystick), _rewardController(rewardController), _uiScreenService(rewardController.uiScreenService()), _saveService(saveService),
       _levelController(levelController), _moneyService(moneyService), _appStateService(appStateService),
       _advertisementService(advertisementService), _interstitialAdsController(interstitialAdsController)
 {
@@ -55,6 +57,7 @@ void MainHero::Init(IActorView& view)
     LoadLevel();
     BuildControllers();
     Observe();
+    AddController<RewardSpotSearch>(_view->Object(), *_view->SearchConfig, _rewardController);
 }
 
 void MainHero::SaveCurrentLevel(int level)

@@ -11,6 +11,7 @@ class IInterstitialAdsController;
 class IJoystick;
 class ILevelController;
 class IMoneyService;
+class IRewardController;
 class ISaveService;
 class IUiScreenService;
 class MainGameMode;
@@ -23,7 +24,7 @@ class TrayForProducts;
 class MainHero final : public ABaseActor, public virtual IMainHero
 {
 public:
-    MainHero(MainHeroView& view, IJoystick& joystick, MainGameMode& gameMode, IUiScreenService& uiScreenService,
+    MainHero(MainHeroView& view, IJoystick& joystick, MainGameMode& gameMode, IRewardController& rewardController,
              ISaveService& saveService, ILevelController& levelController, IMoneyService& moneyService,
              IAppStateService& appStateService, IAdvertisementService& advertisementService,
              IInterstitialAdsController& interstitialAdsController);
@@ -48,6 +49,7 @@ private:
 
     Ref<MainHeroView> _view;
     IJoystick& _joystick;
+    IRewardController& _rewardController;
     IUiScreenService& _uiScreenService;
     ISaveService& _saveService;
     ILevelController& _levelController;
@@ -57,7 +59,7 @@ private:
     IInterstitialAdsController& _interstitialAdsController;
 
     Owned<TrayForProducts> _trayForProducts;
-    /// Those that act when the hero walks into their kind of zone.
+    /// Those that act when the hero walks into their kind of zone, and the search for reward spots.
     std::vector<Owned<Owner>> _controllers;
 
     /// A take, or a hand-over, is running or cooling down.

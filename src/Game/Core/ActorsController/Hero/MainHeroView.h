@@ -13,6 +13,7 @@ class Collider;
 class CustomSetter;
 class PlayerSoundsCollector;
 class PlayerUpgradeConfig;
+class RewardedPointSearchConfig;
 class SoundsCollector;
 class TrayView;
 
@@ -33,6 +34,7 @@ public:
     /// On this very object. Collecting, handing over and every zone controller listen to it.
     Ref<Collider> Trigger;
     Ref<cafe::TrayView> TrayView;
+    Ref<RewardedPointSearchConfig> SearchConfig;
     Ref<PlayerUpgradeConfig> PlayerLevelsConfig;
     Ref<CustomSetter> HatSetter;
     Ref<cafe::AllCustomizationConfig> AllCustomizationConfig;
