@@ -279,9 +279,14 @@ TEST_F(ClientsTest, TheSameSeedBringsTheSameGuests)
         Open();
         const Subscription serving = Every(0.5f).Subscribe(*this, [this] { ServeAll(); });
         Do("walk Register/Cashier");
-        RunFor(25);
+        std::vector<Json> guests;
+        for (int second = 0; second < 25; ++second)
+        {
+            RunFor(1);
+            guests.push_back(State("clients"));
+        }
         serving.Dispose();
-        return std::pair(State("clients"), Money());
+        return std::pair(guests, Money());
     };
     // A first visit leaves the records that every later one starts from.
     Open();

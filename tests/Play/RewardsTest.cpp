@@ -181,15 +181,21 @@ TEST_F(RewardsTest, AWaiterIsOfferedFromSixOpenOrders)
 {
     EnterWithoutSearch();
     const auto openOrders = [] {
-        return std::ranges::count_if(Running::Get<IClientController>().cafeClients(), [](const auto& client) {
-            return client->CurrentOrder() && !client->CurrentOrder()->IsCompleted();
-        });
+        std::vector<OrderPtr> orders;
+        for (const auto& client : Running::Get<IClientController>().cafeClients())
+        {
+            if (client->CurrentOrder() && !client->CurrentOrder()->IsCompleted())
+                orders.push_back(client->CurrentOrder());
+        }
+        return orders;
     };
-    ASSERT_TRUE(RunUntil([&] { return openOrders() == 5; }, 200));
-    EXPECT_FALSE(Drawable().contains("WaiterReward"));
-    ASSERT_TRUE(RunUntil([&] { return openOrders() >= 6; }, 200));
-    EXPECT_TRUE(Drawable().contains("WaiterReward"));
-    Staff().TrySpawnWaiter();
+    ASSERT_TRUE(RunUntil([&] { return openOrders().size() >= 6; }, 200));
+    while (openOrders().size() >= 6)
+    {
+        EXPECT_TRUE(Drawable().contains("WaiterReward"));
+        const OrderPtr order = openOrders().front();
+        order->RemoveProduct(order->ProductsData().front()->ProductName());
+    }
     EXPECT_FALSE(Drawable().contains("WaiterReward"));
 }
 
@@ -225,7 +231,7 @@ TEST_F(RewardsTest, AProductWaitsForRoomOnTheTrayAndIsReplaced)
     EXPECT_THAT(PointsOut(), SizeIs(1));
 
     Do("walk HeroPoint");
-    tray.LevelUp();
+    tray.LevelUp(tray.MaxCount() + 1);
     Do("walk ProductReward");
     RunFor(4);
     EXPECT_THAT(Tray().back(), Ne("wheat"));

@@ -2,11 +2,11 @@
 
 #include "Engine/Localisation/Localisation.h"
 #include "Engine/Ui/Ui.h"
-#include "Game/Core/InterstitialAdsController/InterstitialAdsController.h"
 #include "Game/Core/JoystickInput/CustomJoystick.h"
 #include "Game/Core/LevelController/ILevelController.h"
 #include "Game/Core/SaveManager/ISaveService.h"
 #include "Game/Core/Services/IUiScreenService.h"
+#include "Game/SDK/InterstitialAdsController.h"
 #include "Game/UI/Pointer/PointerBrain.h"
 
 namespace cafe

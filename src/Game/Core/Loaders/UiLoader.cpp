@@ -4,9 +4,9 @@
 #include "Game/Screens/IMainGameModeScreen.h"
 #include "Game/Screens/MenuScreens.h"
 #include "Game/Screens/NextLevelScreen.h"
+#include "Game/Screens/RewardRequireScreen.h"
 #include "Game/Screens/Upgrades/IUpgradeScreens.h"
 #include "Game/Screens/Wardrobe/IHatSetScreen.h"
-#include "Game/Screens/RewardRequireScreen.h"
 
 namespace cafe
 {

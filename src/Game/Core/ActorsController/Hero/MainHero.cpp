@@ -40,7 +40,8 @@ MainHero::MainHero(MainHeroView& view, IJoystick& joystick, MainGameMode& gameMo
                    ISaveService& saveService, ILevelController& levelController, IMoneyService& moneyService,
                    IAppStateService& appStateService, IAdvertisementService& advertisementService,
                    IInterstitialAdsController& interstitialAdsController)
-    : _view(view), _joystick(joystick), _rewardController(rewardController), _uiScreenService(rewardController.uiScreenService()), _saveService(saveService),
+    : _view(view), _joystick(joystick), _rewardController(rewardController),
+      _uiScreenService(rewardController.uiScreenService()), _saveService(saveService),
       _levelController(levelController), _moneyService(moneyService), _appStateService(appStateService),
       _advertisementService(advertisementService), _interstitialAdsController(interstitialAdsController)
 {
