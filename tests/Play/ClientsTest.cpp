@@ -277,6 +277,8 @@ TEST_F(ClientsTest, TheSameSeedBringsTheSameGuests)
         Restart(seed);
         StoreMoney(0);
         Open();
+        // With fixed waits so little is left to chance that two seeds may agree.
+        Settings().MaxTimeout = 3;
         const Subscription serving = Every(0.5f).Subscribe(*this, [this] { ServeAll(); });
         Do("walk Register/Cashier");
         std::vector<Json> guests;
