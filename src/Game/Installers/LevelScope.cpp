@@ -120,8 +120,9 @@ void LevelScope::RegisterControllers(ContainerBuilder& builder) const
     builder.RegisterComponent(*_levelContext->ClientControlView);
     builder.RegisterComponent(*_levelContext->ClientControlView->settings);
 
-    builder.RegisterComponent(*_levelContext->StaffAIControllerView);
     builder.RegisterEntryPoint<StaffAIController>().As<IStaffAIController>();
+    builder.RegisterComponent(*_levelContext->StaffAIControllerView);
+    builder.RegisterComponent(*_levelContext->StaffAIControllerView->settings);
 
     builder.RegisterEntryPoint<RewardController>().As<IRewardController>();
     builder.RegisterComponent(*_levelContext->RewardControllerView);

@@ -40,15 +40,15 @@ void UiLoader::RegisterScreens()
     _sceneCache->RegisterScene<ILevelsScreen>(scenes.LevelsScreen);
     _sceneCache->RegisterScene<IMainGameModeScreen>(scenes.MainGameModeScreen);
     _sceneCache->RegisterScene<ISecondGameModeScreen>(scenes.SecondGameModeScreen);
-    _sceneCache->RegisterScene<INextLevelScreen>(scenes.NextLevel);
-    _sceneCache->RegisterScene<IUpgradePlayerScreen>(scenes.UpdatePlayer);
-    _sceneCache->RegisterScene<IUpgradePropsScreen>(scenes.UpdateProps);
-    _sceneCache->RegisterScene<IHatSetScreen>(scenes.BuyHat);
-    _sceneCache->RegisterScene<IRewardRequireScreen>(scenes.RewardToWaiter);
     _sceneCache->RegisterScene<IWinScreen>(scenes.WinScreen);
     _sceneCache->RegisterScene<ILoseScreen>(scenes.LoseScreen);
     _sceneCache->RegisterScene<ILoadingScreen>(scenes.LoadingScreen);
     _sceneCache->RegisterScene<IDeliveryProductsScreen>(scenes.DeliveryScreen);
+    _sceneCache->RegisterScene<IRewardRequireScreen>(scenes.RewardToWaiter);
+    _sceneCache->RegisterScene<IUpgradePlayerScreen>(scenes.UpdatePlayer);
+    _sceneCache->RegisterScene<IHatSetScreen>(scenes.BuyHat);
+    _sceneCache->RegisterScene<IUpgradePropsScreen>(scenes.UpdateProps);
+    _sceneCache->RegisterScene<INextLevelScreen>(scenes.NextLevel);
 }
 
 } // namespace cafe
