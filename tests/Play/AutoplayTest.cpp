@@ -1,13 +1,16 @@
 #include "Support/LevelTest.h"
 
+#include "Driver/SavedGames.h"
 #include "Game/Core/ActorsController/Clients/CafeClientVIP.h"
 #include "Game/Core/ActorsController/Clients/IClientController.h"
 #include "Game/Core/ActorsController/Hero/IMainHero.h"
+#include "Game/Core/ActorsController/Staff/StaffLevels.h"
 #include "Game/Core/Cafe/Hall/CafeHall.h"
 #include "Game/Core/Cafe/Unlocking/UnlockObjectHander.h"
 #include "Game/Core/NextLevelChange/NextLevelController.h"
 #include "Game/Core/Products/TrayForProducts.h"
 #include "Game/Core/Props/TrashCan.h"
+#include "Game/Core/SaveManager/ISaveService.h"
 #include "Game/Core/Services/IMoneyService.h"
 #include "Game/Core/Updates/UpgradePriceConfig.h"
 
@@ -121,6 +124,18 @@ TEST_F(AutoplayTest, APlayerWithNoMoneyAndATrayFullOfJunkCanStillFinish)
 
     Do("autoplay 1");
     EXPECT_EQ(State("level").AsInteger(), 2);
+}
+
+TEST_F(AutoplayTest, ARichPlayerHiresAndUpgradesOnTheWayThroughALevelWithABlockedZone)
+{
+    SavedGame{.level = 3, .money = 10000}.Write();
+    Start();
+    Do("autoplay 3");
+
+    auto& saves = Running::Get<ISaveService>();
+    EXPECT_EQ(State("level").AsInteger(), 4);
+    EXPECT_GT(Running::Get<IMainHero>().GetMainHeroView().TargetLevel, 0);
+    EXPECT_GT(saves.Load<WaitersSaveData>(WaitersSaveData::Key(3)).CurrentLevel, 0);
 }
 
 TEST_F(AutoplayTest, GivingUpSaysWhatItWasWaitingFor)

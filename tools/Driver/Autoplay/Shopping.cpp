@@ -29,7 +29,7 @@ constexpr float DeliveredUnit = 2;
 
 /// An upgrade that stays behind with the level pays when the level still costs this many times its price.
 constexpr int StaffPaysAt = 5;
-constexpr int PropPaysAt = 8;
+constexpr int PropPaysAt = 16;
 /// Tables come before any upgrade.
 constexpr int LeastTables = 2;
 
