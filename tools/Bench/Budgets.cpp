@@ -66,14 +66,18 @@ void MeasureLoading(Json& figures)
     figures["screen_load_ms"] = ScreenLoadMilliseconds(game);
 }
 
-/// A guest who strolls from one random place of the cafe to the next.
+/// A guest who strolls from one random place of the level to the next.
 void AddStroller()
 {
     const auto anywhere = [] {
         const NavSurface& surface = *NavSurface::Current();
-        const Vec2 reach = surface.Size / 3.0f;
-        const Vec3 offset(Random::Float(-reach.x, reach.x), 0, Random::Float(-reach.y, reach.y));
-        return surface.NearestPoint(surface.Object().Position() + offset).value_or(Vec3());
+        const Vec2 reach = surface.Size / 2.0f;
+        for (;;)
+        {
+            const Vec3 offset(Random::Float(-reach.x, reach.x), 0, Random::Float(-reach.y, reach.y));
+            if (const auto point = surface.NearestPoint(surface.Object().Position() + offset))
+                return *point;
+        }
     };
     auto& agent = Templates::Get("templates/actors/client").Clone().Get<NavAgent>();
     agent.Warp(anywhere());
@@ -96,8 +100,9 @@ void MeasureHeadless(Json& figures)
     ::getrusage(RUSAGE_SELF, &usage);
     figures["headless_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
 
+    // Most of the cafe's own people sit at any moment, so the crowds are made of as many again who never rest.
     const auto actors = std::ssize(Scenes::FindAll<NavAgent>());
-    long present = actors;
+    long present = 0;
     for (const int times : {1, 2, 4, 8})
     {
         for (; present < actors * times; ++present)

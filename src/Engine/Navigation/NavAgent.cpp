@@ -32,7 +32,7 @@ Vec2 Flat(Vec3 point)
 
 } // namespace
 
-/// Moves all enabled agents once a frame, in the order in which they were enabled.
+/// Moves all enabled agents once a frame. Each sees the others where they stood when the frame began.
 class Crowd final : public Owner
 {
 public:
@@ -44,18 +44,33 @@ public:
     LiveList<NavAgent> Agents;
 
 private:
+    using Neighbour = NavAgent::Neighbour;
+
     void Advance(float seconds)
     {
         if (seconds <= 0)
             return;
         _neighbours.clear();
-        Agents.ForEach([this](const NavAgent& agent) {
-            _neighbours.push_back({&agent, Flat(agent._position), agent.Radius, !agent.IsWalking()});
+        Agents.ForEach([this](NavAgent& agent) {
+            agent._seniority = _neighbours.size();
+            _neighbours.push_back({&agent, agent._seniority, Flat(agent._position), agent.Radius, !agent.IsWalking()});
         });
-        Agents.ForEach([&](NavAgent& agent) { agent.Advance(seconds, _neighbours); });
+        std::ranges::sort(_neighbours, {},
+                          [](const Neighbour& one) { return std::pair(one.position.x, one.seniority); });
+        for (const Neighbour& self : _neighbours)
+            self.agent->Advance(seconds, self.isStanding ? std::span<const Neighbour>() : Around(self));
     }
 
-    std::vector<NavAgent::Neighbour> _neighbours;
+    /// Those who are near enough along x to matter.
+    std::span<const Neighbour> Around(const Neighbour& self) const
+    {
+        const float reach = Foresight + 2 * self.radius;
+        const auto x = [](const Neighbour& one) { return one.position.x; };
+        return {std::ranges::lower_bound(_neighbours, x(self) - reach, {}, x),
+                std::ranges::upper_bound(_neighbours, x(self) + reach, {}, x)};
+    }
+
+    std::vector<Neighbour> _neighbours;
 };
 
 REGISTER_TYPE(NavAgent);
@@ -222,7 +237,6 @@ float NavAgent::WantedSidestep(Vec2 heading, float reach, std::span<const Neighb
     constexpr float Urgency = 4;
 
     float sidestep = 0;
-    bool isSenior = false;
     for (const Neighbour& other : crowd)
     {
         const float x = other.position.x - _position.x;
@@ -230,12 +244,11 @@ float NavAgent::WantedSidestep(Vec2 heading, float reach, std::span<const Neighb
         const float ahead = x * heading.x + z * heading.y;
         const float toRight = x * heading.y - z * heading.x;
         const float room = Radius + other.radius;
-        isSenior |= other.agent == this;
-        if (other.agent == this || ahead < -room / 2 || ahead > reach || std::abs(toRight) >= room)
+        if (std::abs(toRight) >= room || ahead < -room / 2 || ahead > reach || other.agent == this)
             continue;
         // Two who set out from one point part by seniority.
         const bool isAbreast = std::abs(ahead) < DeadAhead && std::abs(toRight) < DeadAhead;
-        const bool goLeft = isAbreast ? isSenior : toRight > DeadAhead;
+        const bool goLeft = isAbreast ? _seniority < other.seniority : toRight > DeadAhead;
         const float need = (1 - std::abs(toRight) / room) * (1 - std::max(ahead, 0.0f) / Foresight);
         sidestep += (goLeft ? -need : need) * Urgency;
     }

@@ -58,7 +58,8 @@ private:
     /// An agent as the others see it during a frame.
     struct Neighbour
     {
-        const NavAgent* agent;
+        NavAgent* agent;
+        std::size_t seniority;
         Vec2 position;
         float radius;
         bool isStanding;
@@ -81,6 +82,8 @@ private:
     /// From the route's position to the object, while that is still stepping onto the surface.
     Vec3 _offSurface;
     Vec3 _velocity;
+    /// Its place among the agents, by when they were enabled.
+    std::size_t _seniority = 0;
     float _pace = 0;
     /// Metres to the right for each metre ahead.
     float _sidestep = 0;

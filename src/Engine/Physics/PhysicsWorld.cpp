@@ -157,19 +157,21 @@ void PhysicsWorld::Step()
 void PhysicsWorld::FindContacts()
 {
     _found.clear();
-    const Tracked* first = _moving.data();
     for (const Tracked& moving : _moving)
+        moving.collider->_placed.isHeard = IsHeard(*moving.collider);
+    // Swept along x, so that each is compared only with those beside it.
+    std::ranges::sort(_moving, {}, [](const Tracked& one) { return one.min.x; });
+    for (auto moving = _moving.begin(); moving != _moving.end(); ++moving)
     {
-        Collider& collider = *moving.collider;
-        collider._placed.isHeard = IsHeard(collider);
-        ForEachLeaf(_tree->m_root, VolumeBetween(moving.min, moving.max), [&](Collider& fixture) {
+        Collider& collider = *moving->collider;
+        ForEachLeaf(_tree->m_root, VolumeBetween(moving->min, moving->max), [&](Collider& fixture) {
             fixture._placed.isHeard = IsHeard(fixture);
             NoteIfInContact(collider, fixture);
         });
-        for (const Tracked* earlier = first; earlier != &moving; ++earlier)
+        for (auto other = moving + 1; other != _moving.end() && other->min.x <= moving->max.x; ++other)
         {
-            if (Overlap(moving.min, moving.max, earlier->min, earlier->max))
-                NoteIfInContact(collider, *earlier->collider);
+            if (Overlap(moving->min, moving->max, other->min, other->max))
+                NoteIfInContact(collider, *other->collider);
         }
     }
     std::ranges::sort(_found, {}, &Contact::key);

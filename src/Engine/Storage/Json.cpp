@@ -15,6 +15,8 @@ namespace
 class Builder final : public nlohmann::json::json_sax_t
 {
 public:
+    Builder() { _open.reserve(UsualSize); }
+
     bool null() override { return Add(Json()); }
     bool boolean(bool value) override { return Add(value); }
     bool number_integer(std::int64_t value) override { return Add(value); }
@@ -44,6 +46,7 @@ public:
 
 private:
     static constexpr std::size_t DeepestNesting = 100;
+    static constexpr std::size_t UsualSize = 4;
 
     bool Add(Json value)
     {
@@ -60,6 +63,10 @@ private:
     {
         if (_open.size() == DeepestNesting)
             throw DataError("nested too deeply");
+        if (container.IsObject())
+            container.Members().reserve(UsualSize);
+        else
+            container.Items().reserve(UsualSize);
         _open.push_back(std::move(container));
         return true;
     }
