@@ -195,6 +195,19 @@ TEST_F(TutorialTest, MeetingAPenOrTheTroublemakerStartsItsTutorial)
     EXPECT_FALSE(seen.IsPigCompleted);
 }
 
+TEST_F(TutorialTest, AMessageOverASidePanelLeavesTheJoystickLockedUntilThePanelCloses)
+{
+    Store("Tutor1", R"({"IsCompleted": true})");
+    EnterLevel();
+    TapWhenReady("OpenSettingsButton");
+    TutorialBrain::OnHaterTutor.Raise({});
+    ASSERT_TRUE(RunUntil(IsFrozen, 1));
+    DismissMessages();
+    EXPECT_FALSE(CanSteer());
+    TapWhenReady("CloseSettingsButton");
+    EXPECT_TRUE(CanSteer());
+}
+
 TEST_F(TutorialTest, AMessageHiddenBeforeItsFreezeNeverFreezes)
 {
     StoreStep("1_3");

@@ -22,12 +22,19 @@ void ABaseUIPanel::Init(OpenPanel openPanel)
 void ABaseUIPanel::Show()
 {
     CustomJoystick::OnSetActive.Raise(false);
+    // A tutorial message may come and go over the open panel, and gives the joystick back as it goes.
+    _open.Restart(*this);
+    CustomJoystick::OnSetActive.Subscribe(_open, [](bool isActive) {
+        if (isActive)
+            CustomJoystick::OnSetActive.Raise(false);
+    });
     Object().SetActive(true);
     FadeTo(1);
 }
 
 void ABaseUIPanel::Hide()
 {
+    _open.End();
     CustomJoystick::OnSetActive.Raise(_joysticHideState);
     FadeTo(0).OnComplete(*this, [this] { Object().SetActive(false); });
 }

@@ -43,6 +43,8 @@ private:
     /// The state in which it leaves the joystick.
     bool _joysticHideState = false;
     Tween _fade;
+    /// From `Show` until `Hide`.
+    Lifetime _open;
 };
 
 } // namespace cafe
