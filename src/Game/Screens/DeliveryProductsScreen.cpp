@@ -1,9 +1,10 @@
 #include "Game/Screens/DeliveryProductsScreen.h"
 
 #include "Engine/Graphics/Texture.h"
-#include "Engine/Localisation/Localisation.h"
+#include "Engine/Localisation/TranslateWith.h"
 #include "Game/Common/Extensions/SceneObjectExtensions.h"
 #include "Game/Common/Helpers/NumberSuffixHelper.h"
+#include "Game/UI/Slide.h"
 
 namespace cafe
 {
@@ -11,13 +12,9 @@ namespace cafe
 namespace
 {
 
-constexpr float SlideTime = 0.5f;
-constexpr float HiddenScreensBelow = 2;
-
-void ShowAmount(Label& label, std::string_view term, int amount)
-{
-    label.SetText(fmt::format(fmt::runtime(Translate(term)), amount));
-}
+// In heights of the screen.
+constexpr Vec2 Middle{0, 0};
+constexpr Vec2 Below{0, -2};
 
 } // namespace
 
@@ -62,18 +59,13 @@ void DeliveryProductsScreen::Describe(Fields& fields)
 Task<> DeliveryProductsScreen::Show(bool instantly)
 {
     co_await ABaseScreen::Show(instantly);
-    co_await SlideTo({0, 0});
+    co_await Slide::ToScreens(*_currentPanelRect, Middle);
 }
 
 Task<> DeliveryProductsScreen::Hide(bool instantly)
 {
     co_await ABaseScreen::Hide(instantly);
-    co_await SlideTo({0, -HiddenScreensBelow * static_cast<float>(Engine::Current().ScreenSize.Value().y)});
-}
-
-Tween DeliveryProductsScreen::SlideTo(Vec2 position) const
-{
-    return Tweens::AnchoredMove(*_currentPanelRect, position, SlideTime).SetEase(Ease::OutBack);
+    co_await Slide::ToScreens(*_currentPanelRect, Below);
 }
 
 void DeliveryProductsScreen::SetPriceData(UnitPrices data, float additionalPriceKoef)
@@ -130,8 +122,8 @@ void DeliveryProductsScreen::SetPrice()
         _targetPrice += (price + surcharge) * count;
     }
 
-    ShowAmount(*_maxAmountText, _maxAmountString, _maxAmount);
-    ShowAmount(*_targetAmountText, _targetAmountString, TotalAmount());
+    _maxAmountText->SetText(TranslateWith(_maxAmountString, _maxAmount));
+    _targetAmountText->SetText(TranslateWith(_targetAmountString, TotalAmount()));
     _buyButton->SetInteractable(_targetPrice != 0);
     _priceField->SetText(NumberSuffixHelper::ToStringWithSuffix(_targetPrice));
 }

@@ -41,19 +41,18 @@ public:
     Stream<> OnCloseRequested() const override { return ClicksOf(_closeButton); }
     Stream<> OnClose() const override { return ClicksOf(_closeButtonScreen); }
 
+    const std::map<std::string, int>& TargetOrder() const override { return _targetOrder; }
     ProductDataList productOrderDatas() const override;
     int TargetPrice() const override { return _targetPrice; }
     void SetPriceData(UnitPrices data, float additionalPriceKoef) override;
     void SetProducts(const ProductDataList& productsData, int maxAmount) override;
+    void SetPrice() override;
 
     bool HasRoom() const { return TotalAmount() < _maxAmount; }
     void ChangeProductCount(const std::string& productName, int count);
 
 private:
     int TotalAmount() const;
-    /// Totals the order and shows the result.
-    void SetPrice();
-    Tween SlideTo(Vec2 position) const;
 
     Ref<Button> _buyButton;
     Ref<Button> _closeButton;
@@ -70,7 +69,6 @@ private:
 
     ProductDataList _productsData;
     int _maxAmount = 2;
-    /// Units by product name.
     std::map<std::string, int> _targetOrder;
     UnitPrices _productPrice;
     float _additionalPriceKoef = 0;

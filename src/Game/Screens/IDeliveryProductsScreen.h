@@ -20,6 +20,8 @@ public:
     virtual Stream<> OnCloseRequested() const = 0;
     virtual Stream<> OnClose() const = 0;
 
+    /// Units by product name.
+    virtual const std::map<std::string, int>& TargetOrder() const = 0;
     /// One definition for each ordered unit, in the order of the rows.
     virtual ProductDataList productOrderDatas() const = 0;
     /// Of the whole order, with the surcharge.
@@ -29,6 +31,8 @@ public:
     virtual void SetPriceData(UnitPrices data, float additionalPriceKoef) = 0;
     /// Starts an empty order of at most `maxAmount` units.
     virtual void SetProducts(const ProductDataList& productsData, int maxAmount) = 0;
+    /// Totals the order and shows the result.
+    virtual void SetPrice() = 0;
 };
 
 } // namespace cafe

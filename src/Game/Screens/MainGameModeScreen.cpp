@@ -34,7 +34,7 @@ void UIPanelsData::Describe(Fields& fields)
 void MainGameModeScreen::Describe(Fields& fields)
 {
     ABaseScreen::Describe(fields);
-    DESCRIBE(fields, _backToMenuButton, _btnsData, _rect, _progressView, _brain);
+    DESCRIBE(fields, _backToMenuButton, _btnsData, _rect, _progress, _brain);
 }
 
 void MainGameModeScreen::Inject(Resolver& resolver)
@@ -45,7 +45,7 @@ void MainGameModeScreen::Inject(Resolver& resolver)
 Task<> MainGameModeScreen::Initialize()
 {
     co_await ABaseScreen::Initialize();
-    _progressView->Configure(*_saveService, *_moneyService, *_levelController);
+    _progress->Configure(*_saveService, *_moneyService, *_levelController);
     _brain->Config(*_levelController, *_saveService);
     OnBackRequested().First().Subscribe(*this, [this] { BackToMenu(); });
     for (const UIPanelsData& row : _btnsData)

@@ -52,7 +52,7 @@ private:
     Ref<Button> _backToMenuButton;
     std::vector<UIPanelsData> _btnsData;
     Ref<UiRect> _rect;
-    Ref<ProgressView> _progressView;
+    Ref<ProgressView> _progress;
     Ref<TutorialBrain> _brain;
 
     Ref<ISaveService> _saveService;

@@ -2,13 +2,16 @@
 
 #include "Game/Core/LevelController/ILevelController.h"
 #include "Game/Core/Updates/UpgradePriceConfig.h"
+#include "Game/UI/Slide.h"
 
 namespace cafe
 {
 
 namespace
 {
-constexpr float SlideTime = 0.5f;
+// In heights of the screen.
+constexpr Vec2 Middle{0, 0};
+constexpr Vec2 Below{0, -2};
 } // namespace
 
 REGISTER_TYPE(NextLevelScreen);
@@ -39,20 +42,14 @@ void NextLevelScreen::Configure(ILevelController& levelController, IMoneyService
 
 Task<> NextLevelScreen::Show(bool instantly)
 {
-    SlideTo(0);
+    Slide::ToScreens(*_panel, Middle);
     return ABaseScreen::Show(instantly);
 }
 
 Task<> NextLevelScreen::Hide(bool instantly)
 {
-    SlideTo(-2 * static_cast<float>(Engine::Current().ScreenSize.Value().y));
+    Slide::ToScreens(*_panel, Below);
     return ABaseScreen::Hide(instantly);
-}
-
-void NextLevelScreen::SlideTo(float height)
-{
-    _slide.Kill();
-    _slide = Tweens::AnchoredMove(*_panel, {0, height}, SlideTime).SetEase(Ease::OutBack);
 }
 
 } // namespace cafe

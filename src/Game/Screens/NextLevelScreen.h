@@ -34,8 +34,6 @@ public:
     Task<> Hide(bool instantly) override;
 
 private:
-    void SlideTo(float height);
-
     Ref<Button> _allow;
     Ref<Button> _deny;
     Ref<Button> _return;
@@ -47,7 +45,6 @@ private:
     Ref<UpgradePriceConfig> _upgradePriceConfig;
     /// What the second message becomes when no level follows.
     std::string _lastLevelTerm;
-    Tween _slide;
 };
 
 } // namespace cafe

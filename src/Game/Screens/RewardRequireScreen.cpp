@@ -1,5 +1,7 @@
 #include "Game/Screens/RewardRequireScreen.h"
 
+#include "Game/UI/Slide.h"
+
 namespace cafe
 {
 
@@ -8,19 +10,10 @@ REGISTER_TYPE(RewardRequireScreen);
 namespace
 {
 
-constexpr float SlideTime = 0.5f;
 // In heights of the screen.
 constexpr Vec2 Middle{0, 0};
 constexpr Vec2 Below{0, -3};
 constexpr Vec2 Aside{-2, 0};
-
-Tween SlideTo(UiRect& panel, Vec2 screenHeights)
-{
-    // A small screen has fewer pixels than its canvas has units, too few to take a panel out of sight.
-    const float height = std::max(static_cast<float>(Engine::Current().ScreenSize.Value().y),
-                                  panel.Object().Parent()->Get<UiRect>().Height());
-    return Tweens::AnchoredMove(panel, screenHeights * height, SlideTime).SetEase(Ease::OutBack);
-}
 
 } // namespace
 
@@ -32,7 +25,7 @@ void RewardRequireScreen::Describe(Fields& fields)
 
 Task<> RewardRequireScreen::Show(bool instantly)
 {
-    SlidePanel(Middle);
+    Slide::ToScreens(*_panel, Middle);
     co_await ABaseScreen::Show(instantly);
     AllowAnswer(true);
     for (const Stream<>& answer : {OnAllow(), OnDeny()})
@@ -41,7 +34,7 @@ Task<> RewardRequireScreen::Show(bool instantly)
 
 Task<> RewardRequireScreen::Hide(bool instantly)
 {
-    SlidePanel(Below);
+    Slide::ToScreens(*_panel, Below);
     return ABaseScreen::Hide(instantly);
 }
 
@@ -54,14 +47,8 @@ void RewardRequireScreen::ConfigureScreen(std::string_view message, std::string_
 void RewardRequireScreen::ShowError()
 {
     _panelError->Object().SetActive(true);
-    SlideTo(*_panelError, Middle);
-    SlidePanel(Aside);
-}
-
-void RewardRequireScreen::SlidePanel(Vec2 screenHeights)
-{
-    _slide.Kill();
-    _slide = SlideTo(*_panel, screenHeights);
+    Slide::ToScreens(*_panelError, Middle);
+    Slide::ToScreens(*_panel, Aside);
 }
 
 void RewardRequireScreen::AllowAnswer(bool allowed)

@@ -37,7 +37,6 @@ public:
     void ShowError() override;
 
 private:
-    void SlidePanel(Vec2 screenHeights);
     void AllowAnswer(bool allowed);
 
     Ref<Button> _allow;
@@ -48,7 +47,6 @@ private:
     Ref<UiRect> _panelError;
     Ref<Label> _messageText;
     Ref<Label> _labelText;
-    Tween _slide;
 };
 
 } // namespace cafe

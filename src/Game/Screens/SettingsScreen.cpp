@@ -1,6 +1,5 @@
 #include "Game/Screens/SettingsScreen.h"
 
-#include "Engine/Localisation/Localisation.h"
 #include "Game/UI/SettingsBindings.h"
 
 namespace cafe
@@ -18,32 +17,10 @@ void SettingsScreen::Describe(Fields& fields)
 Task<> SettingsScreen::Initialize()
 {
     co_await ABaseScreen::Initialize();
-    ShowLanguage();
     SettingsBindings::Music(*this, *_settingsService, _musicSlider, _musicToggle);
     SettingsBindings::Sound(*this, *_settingsService, _soundSlider, _soundToggle);
     SettingsBindings::Vibration(*this, *_settingsService, _vibrationToggle);
-    if (_nextLanguageButton)
-        _nextLanguageButton->OnClick().Subscribe(*this, [this] { _settingsService->SetNextLanguage(); });
-    if (_previousLanguageButton)
-        _previousLanguageButton->OnClick().Subscribe(*this, [this] { _settingsService->SetPreviousLanguage(); });
-}
-
-Task<> SettingsScreen::Show(bool instantly)
-{
-    _shown.Restart(*this);
-    Localisation::Get().OnChanged.Subscribe(_shown, [this] { ShowLanguage(); });
-    return ABaseScreen::Show(instantly);
-}
-
-Task<> SettingsScreen::Hide(bool instantly)
-{
-    _shown.End();
-    return ABaseScreen::Hide(instantly);
-}
-
-void SettingsScreen::ShowLanguage()
-{
-    _languageTitle->SetText(Translate("language_" + Localisation::Get().Language()));
+    SettingsBindings::Language(*this, *_settingsService, _languageTitle, _previousLanguageButton, _nextLanguageButton);
 }
 
 } // namespace cafe

@@ -18,12 +18,8 @@ public:
     Stream<> OnApplyRequested() const override { return ClicksOf(_applyButton); }
 
     Task<> Initialize() override;
-    Task<> Show(bool instantly) override;
-    Task<> Hide(bool instantly) override;
 
 private:
-    void ShowLanguage();
-
     Ref<ISettingsService> _settingsService;
     Ref<Button> _backButton;
     Ref<Button> _applyButton;
@@ -35,7 +31,6 @@ private:
     Ref<Button> _nextLanguageButton;
     Ref<Button> _previousLanguageButton;
     Ref<Label> _languageTitle;
-    Lifetime _shown;
 };
 
 } // namespace cafe

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Localisation/Localisation.h"
+#include "Engine/Localisation/TranslateWith.h"
 
 namespace cafe
 {
@@ -8,7 +8,7 @@ namespace cafe
 /// "Level 3", in the player's language.
 inline std::string LevelTitle(int level)
 {
-    return fmt::format(fmt::runtime(Translate("level_number")), level);
+    return TranslateWith("level_number", level);
 }
 
 } // namespace cafe

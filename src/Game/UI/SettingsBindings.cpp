@@ -1,5 +1,7 @@
 #include "Game/UI/SettingsBindings.h"
 
+#include "Engine/Localisation/Localisation.h"
+
 namespace cafe
 {
 
@@ -40,6 +42,18 @@ void SettingsBindings::Sound(Lifetime& lifetime, ISettingsService& settings, con
 void SettingsBindings::Vibration(Lifetime& lifetime, ISettingsService& settings, const Ref<Toggle>& enabled)
 {
     Bind(lifetime, enabled, settings.VibrationEnabled(), [&settings](bool on) { settings.SetVibrationEnabled(on); });
+}
+
+void SettingsBindings::Language(Lifetime& lifetime, ISettingsService& settings, const Ref<Label>& title,
+                                const Ref<Button>& previous, const Ref<Button>& next)
+{
+    const auto showTitle = [title] { title->SetText(Translate("language_" + Localisation::Get().Language())); };
+    showTitle();
+    Localisation::Get().OnChanged.Subscribe(lifetime, showTitle);
+    if (previous)
+        previous->OnClick().Subscribe(lifetime, [&settings] { settings.SetPreviousLanguage(); });
+    if (next)
+        next->OnClick().Subscribe(lifetime, [&settings] { settings.SetNextLanguage(); });
 }
 
 } // namespace cafe

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Ui/Ui.h"
+#include "Game/UI/Slide.h"
 
 /// Tabs over a list of cards.
 namespace cafe::Tabs
@@ -10,10 +11,8 @@ namespace cafe::Tabs
 inline void Mark(Button& tab, UiRect& rect, bool isSelected)
 {
     constexpr float Sink = 10;
-    constexpr float MoveTime = 0.5f;
     constexpr Color Shade{0.5f, 0.5f, 0.5f, 1};
-    Tweens::KillAll(rect);
-    Tweens::AnchoredMove(rect, {0, isSelected ? 0 : -Sink}, MoveTime).SetEase(Ease::OutBack);
+    Slide::To(rect, {0, isSelected ? 0 : -Sink});
     tab.GetImage().SetColor(isSelected ? Color() : Shade);
 }
 

@@ -1,6 +1,6 @@
 #include "Game/MobileAdvertisingKit/Timer/TimerHandlers.h"
 
-#include "Engine/Localisation/Localisation.h"
+#include "Engine/Localisation/TranslateWith.h"
 #include "Engine/Scene/Templates.h"
 #include "Engine/Ui/Label.h"
 #include "Game/MobileAdvertisingKit/Advertisement.h"
@@ -32,7 +32,7 @@ void InterstitialCountdownWindow::HideMessage()
 
 void InterstitialCountdownWindow::SetRemainingSeconds(int seconds)
 {
-    _text->SetText(fmt::format(fmt::runtime(Translate(_message)), seconds));
+    _text->SetText(TranslateWith(_message, seconds));
 }
 
 Task<> InterstitialTimerShowHandler::Execute()

@@ -4,7 +4,7 @@
 #include "Game/Core/LevelController/ILevelController.h"
 #include "Game/Core/Updates/UpgradeConfig.h"
 #include "Game/Core/Updates/UpgradePriceConfig.h"
-#include "Game/Screens/Upgrades/SlidingSheet.h"
+#include "Game/UI/Slide.h"
 
 namespace cafe
 {
@@ -33,9 +33,9 @@ void UpgradePlayerScreen::ConfigureScreen(ISaveService& saveService, UpdateLevel
     _buySlowWaiter->Build(*_slowWaitersConfig, context);
     _buyHelperPfb->Build(*_helpersConfig, context);
 
-    SlidingSheet::SlideIn(*_panel);
-    OnDeny().Subscribe(*this, [this] { SlidingSheet::SlideOut(*_panel); });
-    OnReturn().Subscribe(*this, [this] { SlidingSheet::SlideOut(*_panel); });
+    Slide::SheetIn(*_panel);
+    OnDeny().Subscribe(*this, [this] { Slide::SheetOut(*_panel); });
+    OnReturn().Subscribe(*this, [this] { Slide::SheetOut(*_panel); });
 }
 
 } // namespace cafe

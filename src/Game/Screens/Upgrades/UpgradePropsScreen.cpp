@@ -2,7 +2,7 @@
 
 #include "Game/Core/Cafe/Unlocking/Unlockable.h"
 #include "Game/Core/Updates/UpgradePriceConfig.h"
-#include "Game/Screens/Upgrades/SlidingSheet.h"
+#include "Game/UI/Slide.h"
 #include "Game/UI/Tabs.h"
 
 namespace cafe
@@ -28,8 +28,8 @@ void UpgradePropsScreen::Describe(Fields& fields)
 
 void UpgradePropsScreen::InitPropsUpdate(IMoneyService& moneyService, ILevelController& levelController)
 {
-    SlidingSheet::SlideIn(*_panelTransform);
-    OnReturn().Subscribe(*this, [this] { SlidingSheet::SlideOut(*_panelTransform); });
+    Slide::SheetIn(*_panelTransform);
+    OnReturn().Subscribe(*this, [this] { Slide::SheetOut(*_panelTransform); });
     for (const BtnWithType& tab : _buttons)
         tab.Button->OnClick().Subscribe(*this, [this, type = tab.Type] { ShowByType(type); });
 

@@ -1,5 +1,6 @@
 #include "Game/UI/Panels/StyleCustomPanel.h"
 
+#include "Game/Common/Extensions/SceneObjectExtensions.h"
 #include "Game/Core/SaveManager/ISaveService.h"
 #include "Game/Core/Services/IMoneyService.h"
 #include "Game/Core/Style/CustomizationHandler.h"
@@ -77,8 +78,7 @@ void StyleCustomPanel::FillList(ScrollView& list, const std::vector<Style>& styl
                                 const CustomizationScrollElement::OnClick& onClick) const
 {
     SceneObject& content = list.Content().Object();
-    for (const auto& card : content.Children())
-        card->Destroy();
+    DestroyChildren(content);
     for (const Style& style : styles)
         Clone(*_pref, &content).InitThis(style, onClick, IsOwned(style, owned));
 }

@@ -17,9 +17,6 @@ public:
     void Init(OpenPanel openPanel) override;
 
 private:
-    void OnEnable() override;
-    void UpdateLanguageTitle() const;
-
     Ref<MainGameModeScreen> _screen;
     Ref<Slider> _musicSlider;
     Ref<Slider> _soundSlider;
