@@ -41,7 +41,7 @@ protected:
         for (int i = 0; i < 200; ++i)
         {
             if (const auto point = Rewards().GetRandomReward())
-                points[point->RewView().Object().Name] = point;
+                points[point->GetView().Object().Name] = point;
         }
         return points;
     }

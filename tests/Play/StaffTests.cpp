@@ -253,6 +253,32 @@ TEST_F(StaffTest, WhenATroublemakerGoesTheTrayComesBackAndItsGuardWandersAgain)
     EXPECT_TRUE(guard.IsInState<WaitHater>());
 }
 
+TEST_F(StaffTest, WhatIsTakenOrGivenDuringAKnockKeepsItsSize)
+{
+    Open();
+    Do("walk HaterStop");
+    Hater& hater = LetInHater();
+    RunFor(0.5f);
+    TrayForProducts& tray = *Hero().TrayView->_tray;
+    const auto pick = [&tray] {
+        const ProductPtr orange = Product::Make(Assets::Get<ProductConfig>("config/products#orange"));
+        tray.Add(orange);
+        return orange;
+    };
+    const ProductPtr given = pick();
+
+    Bump(hater);
+    RunFor(0.2f);
+    tray.SetCanTransferState(true);
+    tray.TryTransferProductTo(MachineFor("orange juice").View().AcceptanceTrigger).Detach();
+    tray.SetCanTransferState(false);
+    const ProductPtr taken = pick();
+    RunFor(0.3f);
+    EXPECT_THAT(given->ViewTransform().WorldScale(), IsNear(Vec3(1), 0.01f));
+    RunFor(1.5f);
+    EXPECT_THAT(taken->ViewTransform().WorldScale(), IsNear(Vec3(1), 0.01f));
+}
+
 TEST_F(StaffTest, TheExitEndsAVisitButNotTheWayIn)
 {
     Open();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Common/Factory/ViewFactory.h"
+#include "Game/Common/Factory/ViewTemplates.h"
 #include "Game/Core/ActorsController/Actor.h"
 
 namespace cafe
@@ -14,28 +15,9 @@ public:
     void Describe(Fields& fields) override;
 
     /// The first template that is a `T`; null when there is none.
-    template <class T> T* GetActorPfb() const
-    {
-        const std::vector<T*> all = AllOf<T>();
-        return all.empty() ? nullptr : all.front();
-    }
-
-    template <class T> T* GetRandomActorPfb() const
-    {
-        const std::vector<T*> all = AllOf<T>();
-        return all.empty() ? nullptr : Random::Pick(all);
-    }
-
-    template <class T> std::vector<T*> AllOf() const
-    {
-        std::vector<T*> all;
-        for (const auto& view : _actorsView)
-        {
-            if (T* match = dynamic_cast<T*>(view.Get()))
-                all.push_back(match);
-        }
-        return all;
-    }
+    template <class T> T* GetActorPfb() const { return ViewTemplates::FirstOf<T>(_actorsView); }
+    template <class T> T* GetRandomActorPfb() const { return ViewTemplates::AnyOf<T>(_actorsView); }
+    template <class T> std::vector<T*> AllOf() const { return ViewTemplates::AllOf<T>(_actorsView); }
 
 private:
     std::vector<Ref<ABaseActorView>> _actorsView;

@@ -11,7 +11,14 @@ namespace cafe
 namespace
 {
 constexpr float ArrivalTime = 0.5f;
+
+/// A knock shrinks the tray for a moment, which must not stay with a product that comes or goes just then.
+void Reparent(SceneObject& product, SceneObject* parent)
+{
+    product.SetParent(parent);
+    product.SetLocalScale(Vec3(1));
 }
+} // namespace
 
 TrayForProducts::TrayForProducts(TrayView& view, int maxCount) : _view(view)
 {
@@ -29,7 +36,7 @@ void TrayForProducts::Add(ProductPtr product)
     _pointForProducts.pop_front();
 
     SceneObject& object = product->ViewTransform();
-    object.SetParent(point.Get());
+    Reparent(object, point.Get());
     Sequence arrival(object);
     arrival.Append(Tweens::LocalMove(object, {}, ArrivalTime)).Join(Tweens::LocalRotate(object, {}, ArrivalTime));
 
@@ -49,6 +56,7 @@ Task<> TrayForProducts::TryTransferProductTo(Ref<ProductAcceptTrigger> trigger)
             continue;
 
         Unseat(*product);
+        Reparent(product->ViewTransform(), nullptr);
         ShowProgress(_productsPos.size());
         if (_view->MainHeroView)
             _view->MainHeroView->Pull->InteractSound(false);

@@ -11,8 +11,8 @@ class IUiScreenService;
 class IRewardedPoint : public virtual Interface
 {
 public:
-    virtual ABaseRewardedPointView& RewView() const = 0;
-    virtual RewardTrigger& Trigger() const = 0;
+    virtual ABaseRewardedPointView& GetView() const = 0;
+    virtual IRewardTrigger& Trigger() const = 0;
     /// Placed, and not yet on its way out.
     virtual bool IsOffered() const = 0;
 

@@ -43,10 +43,6 @@ void ProductRewardAction::RewardAction(const RewardData& data)
 {
     if (!_product)
         return;
-    // The point shows it larger than life.
-    _product->ViewTransform().SetParent(nullptr);
-    _product->ViewTransform().SetLocalScale(Vec3(1));
-
     const MainHeroView& hero = *std::get<Ref<MainHeroView>>(data);
     hero.TrayView->_tray->Add(std::exchange(_product, nullptr));
     hero.Animator->SetLayerWeight(CarryingPose::Layer, CarryingPose::Carrying);

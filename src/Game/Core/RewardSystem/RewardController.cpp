@@ -1,5 +1,6 @@
 #include "Game/Core/RewardSystem/RewardController.h"
 
+#include "Game/Common/Factory/ViewFactory.h"
 #include "Game/Core/ActorsController/Clients/IClientController.h"
 #include "Game/Core/ActorsController/Staff/IStaffAIController.h"
 #include "Game/Core/Cafe/Kitchen/Kitchen.h"
@@ -37,7 +38,10 @@ RewardController::RewardController(RewardControllerView& view, RewardControllerS
 
 template <class TView> TView& RewardController::CreateView() const
 {
-    return Clone(*_settings.GetRewardedPfb<TView>());
+    const TView* pfb = _settings.GetRewardedPfb<TView>();
+    if (!pfb)
+        throw DataError(fmt::format("{} has no template with a {}", _settings.Path(), TypeName<TView>()));
+    return ViewFactory().CreateAs(*pfb);
 }
 
 void RewardController::InitSystem()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Common/Factory/ViewTemplates.h"
 #include "Game/Core/RewardSystem/RewardedPoint.h"
 
 namespace cafe
@@ -12,31 +13,11 @@ class RewardControllerSettings final : public Asset
 public:
     void Describe(Fields& fields) override { DESCRIBE(fields, rewards); }
 
-    /// The first template of a kind, and any one of them. Empty when there is none.
-    template <class T> Ref<T> GetRewardedPfb() const
-    {
-        const auto templates = AllOf<T>();
-        return templates.empty() ? nullptr : templates.front();
-    }
-    template <class T> Ref<T> GetRandomActorPfb() const
-    {
-        const auto templates = AllOf<T>();
-        return templates.empty() ? nullptr : Random::Pick(templates);
-    }
+    /// The first template of a kind, and any one of them. Null when there is none.
+    template <class T> T* GetRewardedPfb() const { return ViewTemplates::FirstOf<T>(rewards); }
+    template <class T> T* GetRandomActorPfb() const { return ViewTemplates::AnyOf<T>(rewards); }
 
     std::vector<Ref<ABaseRewardedPointView>> rewards;
-
-private:
-    template <class T> std::vector<Ref<T>> AllOf() const
-    {
-        std::vector<Ref<T>> found;
-        for (const auto& reward : rewards)
-        {
-            if (const Ref<T> wanted = reward.template As<T>())
-                found.push_back(wanted);
-        }
-        return found;
-    }
 };
 
 class RewardControllerView final : public View

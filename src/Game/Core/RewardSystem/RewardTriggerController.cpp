@@ -18,7 +18,7 @@ constexpr float PauseAfterOffer = 0.3f;
 } // namespace
 
 RewardTriggerController::RewardTriggerController(IRewardedPoint& point, const RewardOfferServices& services)
-    : _rewardPoint(point), _services(services), _hero(Own<ZoneWatch<MainHeroView>>(*point.Trigger().Trigger)),
+    : _rewardPoint(point), _services(services), _hero(Own<ZoneWatch<MainHeroView>>(point.Trigger().GetTrigger())),
       _visit(Own<ScreenVisit>(services.screens, services.joystick))
 {
     _hero->OnEntered.Subscribe(*this, [this] { Delay(DwellTime).Subscribe(_hero->Stay(), [this] { OnDwelt(); }); });
@@ -28,7 +28,7 @@ void RewardTriggerController::OnDwelt()
 {
     if (!_rewardPoint.IsOffered())
         return;
-    if (dynamic_cast<ProductRewardView*>(&_rewardPoint.RewView()))
+    if (dynamic_cast<ProductRewardView*>(&_rewardPoint.GetView()))
         HandOverProduct();
     else if (_visit->CanOpen())
         Offer().Detach();
@@ -42,7 +42,7 @@ void RewardTriggerController::HandOverProduct()
 
 Task<> RewardTriggerController::Offer()
 {
-    const ABaseRewardedPointView& view = _rewardPoint.RewView();
+    const ABaseRewardedPointView& view = _rewardPoint.GetView();
     std::string message = view.OfferMessage();
     if (const auto* money = dynamic_cast<const MoneyRewardView*>(&view))
     {

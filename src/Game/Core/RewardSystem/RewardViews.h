@@ -1,26 +1,36 @@
 #pragma once
 
 #include "Engine/Engine.h"
+#include "Engine/Physics/Collider.h"
 #include "Game/Common/View.h"
 
 namespace cafe
 {
 
-class Collider;
 class ParticleSystem;
 class UpgradePriceConfig;
 
 /// The part of a reward point that the hero steps on. It grows and shrinks together with the point's marker.
-class RewardTrigger final : public View
+class IRewardTrigger : public virtual IView
+{
+public:
+    virtual Collider& GetTrigger() const = 0;
+    virtual void Show() = 0;
+    /// Ends when the point is out of sight.
+    virtual Task<> Hide() = 0;
+    /// Shrinks away with the reward effect instead.
+    virtual void PlayRewardAnim() = 0;
+};
+
+class RewardTrigger final : public View, public virtual IRewardTrigger
 {
 public:
     void Describe(Fields& fields) override;
 
-    void Show();
-    /// Ends when the point is out of sight.
-    Task<> Hide();
-    /// Shrinks away with the reward effect instead.
-    void PlayRewardAnim();
+    Collider& GetTrigger() const override { return *Trigger; }
+    void Show() override;
+    Task<> Hide() override;
+    void PlayRewardAnim() override;
 
     Ref<Collider> Trigger;
 
@@ -36,8 +46,12 @@ private:
     Tween _resize;
 };
 
+class IRewView : public virtual IView
+{
+};
+
 /// The class of a point's view is what tells the kinds of reward apart.
-class ABaseRewardedPointView : public View
+class ABaseRewardedPointView : public View, public virtual IRewView
 {
 public:
     void Describe(Fields& fields) override { DESCRIBE(fields, trigger, _keyMessage, _keyLabel); }

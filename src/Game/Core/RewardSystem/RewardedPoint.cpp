@@ -11,12 +11,13 @@ constexpr float PauseAfterReward = 0.5f;
 
 RewardedPoint::RewardedPoint(ABaseRewardedPointView& view, Vec3 startPosition, Owned<BaseRewardedAction> action,
                              IRewardController& rewardController, const RewardOfferServices& services)
-    : _view(view), _startPosition(startPosition), _action(std::move(action)), _rewardController(rewardController),
+    : _view(view), _action(std::move(action)), _rewardController(rewardController),
       _rewardTriggerController(Own<RewardTriggerController>(*this, services))
 {
     GetLifetime().EndWith(view);
     _offer.End();
-    view.Object().SetPosition(startPosition);
+    Init(view);
+    SetStartPosition(startPosition);
 }
 
 void RewardedPoint::SetRewartToScene(Vec3 position, SceneObject& hero)
@@ -39,7 +40,7 @@ void RewardedPoint::ReturnToBuffer()
 {
     EndOffer();
     _rewardController.SetRewardState(false);
-    _view->Object().SetPosition(_startPosition);
+    SetStartPosition(StartPosition());
 }
 
 void RewardedPoint::WatchDistance(const SceneObject& hero)

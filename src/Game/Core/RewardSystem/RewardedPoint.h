@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Game/Core/RewardSystem/Reward.h"
 #include "Game/Core/RewardSystem/RewardTriggerController.h"
 
 namespace cafe
 {
 
 /// Grows where it is put, and goes when it has been taken, declined or left far behind. The reward controller owns it.
-class RewardedPoint final : public virtual IRewardedPoint, public Owner
+class RewardedPoint final : public ABaseReward, public virtual IRewardedPoint
 {
 public:
     /// For so many seconds it waits for a hero who has gone far away.
@@ -15,8 +16,8 @@ public:
     RewardedPoint(ABaseRewardedPointView& view, Vec3 startPosition, Owned<BaseRewardedAction> action,
                   IRewardController& rewardController, const RewardOfferServices& services);
 
-    ABaseRewardedPointView& RewView() const override { return *_view; }
-    RewardTrigger& Trigger() const override { return *_view->trigger; }
+    ABaseRewardedPointView& GetView() const override { return *_view; }
+    IRewardTrigger& Trigger() const override { return *_view->trigger; }
     bool IsOffered() const override { return _offer.IsAlive(); }
 
     void SetRewartToScene(Vec3 position, SceneObject& hero) override;
@@ -33,7 +34,6 @@ private:
     Task<> Vanish(float pause);
 
     Ref<ABaseRewardedPointView> _view;
-    Vec3 _startPosition;
     Owned<BaseRewardedAction> _action;
     IRewardController& _rewardController;
     Owned<RewardTriggerController> _rewardTriggerController;

@@ -34,6 +34,8 @@ class SlowWaiterStaffView final : public WaiterStaffView
 class IWaiterStaff : public virtual IStaffUnit
 {
 public:
+    /// Null for a waiter, who never stands in a queue.
+    virtual const Event<>* OnMoveToNextPointInQueue() const = 0;
     /// The order that it has claimed, or null.
     virtual const OrderPtr& TargetOrder() const = 0;
     virtual void SetTargetOrder(OrderPtr order) = 0;
@@ -42,7 +44,7 @@ public:
 
 /// Claims an order, fetches its dishes from the machines and brings them to the table. Its states decide where it
 /// walks; dishes change hands whenever it touches the right zone.
-class WaiterStaff final : public AStaffUnit<IWaiterStaff, WaiterStaffView>
+class WaiterStaff : public AStaffUnit<IWaiterStaff, WaiterStaffView>
 {
 public:
     void Init(IActorView& view) override;
@@ -50,6 +52,7 @@ public:
               ICafeHall& hall);
     void InitStates() override;
 
+    const Event<>* OnMoveToNextPointInQueue() const override { return nullptr; }
     const OrderPtr& TargetOrder() const override { return _targetOrder; }
     void SetTargetOrder(OrderPtr order) override { _targetOrder = std::move(order); }
     void UpgradeWaiter(const LevelWaiterData& data) override;
@@ -80,6 +83,11 @@ private:
     Owned<StaffCarrier> _carrier;
     OrderPtr _targetOrder;
     WaiterLog _statesLog;
+};
+
+/// Adds nothing: it is the view that makes a waiter a slow one.
+class SlowWaiterStaff final : public WaiterStaff
+{
 };
 
 } // namespace cafe
