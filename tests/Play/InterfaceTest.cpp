@@ -143,7 +143,7 @@ protected:
         SceneObject& hero = Running::Get<IMainHero>().GetMainHeroView().Object();
         for (int draws = 0; draws < 200; ++draws)
         {
-            if (const auto point = rewards.GetRandomReward(); point && point->RewView().Object().Name == name)
+            if (const auto point = rewards.GetRandomReward(); point && point->GetView().Object().Name == name)
             {
                 rewards.SetRewardState(true);
                 point->SetRewartToScene(Scenes::FindObject("HeroPoint")->Position(), hero);
