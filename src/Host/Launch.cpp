@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <sstream>
 
 namespace cafe
@@ -48,6 +49,8 @@ void ProvideCloud(const LaunchOptions& options)
 
 int ExitCodeOf(const std::function<void()>& program)
 {
+    // A limit on the size of files is then a failed write, like a full disk, and not the end of the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     try
     {
         program();

@@ -12,7 +12,6 @@ namespace
 {
 
 constexpr std::string_view English = "en";
-constexpr std::string_view LanguageKey = "language";
 constexpr std::string_view Extension = ".json";
 
 } // namespace

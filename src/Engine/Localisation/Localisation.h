@@ -39,6 +39,9 @@ struct NumberFormat
 class Localisation final : public Owner
 {
 public:
+    /// The preference that remembers the player's choice.
+    static constexpr std::string_view LanguageKey = "language";
+
     static Localisation& Get();
 
     Localisation();

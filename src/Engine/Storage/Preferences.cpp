@@ -31,12 +31,36 @@ std::string ColumnText(sqlite3_stmt* row, int column)
 class Preferences::Database
 {
 public:
-    explicit Database(const std::filesystem::path& file)
+    /// Sharing the file with other processes takes room on the disk for an index of the journal.
+    enum class Access
+    {
+        Shared,
+        Exclusive
+    };
+
+    /// Opens it even on a full disk: the saves must not pass for lost there, to be overwritten once there is room.
+    static std::unique_ptr<Database> Open(const std::filesystem::path& file)
+    {
+        try
+        {
+            return std::make_unique<Database>(file, Access::Shared);
+        }
+        catch (const DatabaseError& error)
+        {
+            if (error.MeansDamage())
+                throw;
+            return std::make_unique<Database>(file, Access::Exclusive);
+        }
+    }
+
+    Database(const std::filesystem::path& file, Access access)
     {
         sqlite3* connection = nullptr;
         const int code = sqlite3_open(file.c_str(), &connection);
         _connection.reset(connection);
         Check(code);
+        if (access == Access::Exclusive)
+            Execute("PRAGMA locking_mode=EXCLUSIVE");
         Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
                 "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
         _write = Prepare("INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=?2");
@@ -77,6 +101,12 @@ public:
             sqlite3_reset(_write.get());
         }
         Execute("COMMIT");
+    }
+
+    /// A failure loses nothing: the journal stays as it is.
+    void EmptyJournal()
+    {
+        sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     }
 
 private:
@@ -140,12 +170,12 @@ Preferences::Preferences()
 
 Preferences::~Preferences()
 {
-    Flush();
+    Consolidate();
 }
 
 void Preferences::Open(const std::filesystem::path& file)
 {
-    auto database = std::make_unique<Database>(file);
+    auto database = Database::Open(file);
     database->ReadInto(_values);
     _database = std::move(database);
 }
@@ -177,7 +207,7 @@ void Preferences::Flush()
     try
     {
         if (!_database)
-            _database = std::make_unique<Database>(Files::DataFolder() / "preferences.db");
+            _database = Database::Open(Files::DataFolder() / "preferences.db");
         _database->Write(_unwritten, _values);
         _unwritten.clear();
     }
@@ -185,6 +215,14 @@ void Preferences::Flush()
     {
         Log::Error("Cannot save the preferences: {}", error.what());
     }
+}
+
+void Preferences::Consolidate()
+{
+    _changed = !_unwritten.empty();
+    Flush();
+    if (_database)
+        _database->EmptyJournal();
 }
 
 } // namespace cafe

@@ -28,6 +28,8 @@ public:
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void Flush();
+    /// Writes all that is unwritten, and moves it from the journal into the database file. It waits for the disk.
+    void Consolidate();
 
 private:
     class Database;

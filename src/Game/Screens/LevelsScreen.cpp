@@ -41,9 +41,9 @@ Task<> LevelsScreen::Show(bool instantly)
 
 void LevelsScreen::AddCard(int level)
 {
-    LevelSaveData record;
-    if (!_saveService->TryLoad(LevelSaveData::KeyFor(level), record))
-        record.IsOpen = level == 1;
+    auto record = _saveService->Load<LevelSaveData>(LevelSaveData::KeyFor(level));
+    // No gate leads to the first level, so no record may close it.
+    record.IsOpen |= level == 1;
 
     LevelGridElementView& card = Clone(*_levelGridElementViewPfb, _levelGridContainer.Get());
     card.Object().Name = fmt::format("Level{}", level);

@@ -37,7 +37,8 @@ void NextLevelTrigger::SetPrice(int level, bool isOpened, ISaveService& saveServ
     }
     MoneyCostToLevel saved;
     const bool isSaved = saveService.TryLoad(MoneyCostToLevel::KeyFor(level), saved);
-    UpdateCost(isSaved ? saved.Cost : _upgradePriceConfig->NextLevelPriceAt(level));
+    const int fullPrice = _upgradePriceConfig->NextLevelPriceAt(level);
+    UpdateCost(isSaved ? std::clamp(saved.Cost, 0, fullPrice) : fullPrice);
 }
 
 void NextLevelTrigger::UpdateCost(int cost)

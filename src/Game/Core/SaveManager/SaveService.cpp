@@ -1,9 +1,11 @@
 #include "Game/Core/SaveManager/SaveService.h"
 
+#include "Engine/Localisation/Localisation.h"
 #include "Engine/Services/GameServices.h"
 #include "Engine/Storage/Files.h"
 #include "Game/Core/SaveManager/SignInRecord.h"
 #include "Game/LoaderBlocker.h"
+#include "Game/NeutralScreen/NeutralScreenManager.h"
 
 namespace cafe
 {
@@ -14,6 +16,22 @@ namespace
 /// Keeps the blocker from merely flashing.
 constexpr float BlockerLinger = 0.5f;
 
+/// Plain preferences of this device, which no mirror may bring along.
+constexpr std::array DeviceKeys{SignInRecord::Key, NeutralScreenManager::USER_AGE_PROPERTY_NAME,
+                                Localisation::LanguageKey};
+
+bool IsRecord(std::string_view text)
+{
+    try
+    {
+        return Json::Parse(text).IsObject();
+    }
+    catch (const DataError&)
+    {
+        return false;
+    }
+}
+
 std::filesystem::path MirrorFile()
 {
     return Files::DataFolder() / SaveService::FileName;
@@ -23,7 +41,10 @@ std::optional<AllSaveData> DecodeMirror(std::string_view text)
 {
     try
     {
-        return DecodeRecord<AllSaveData>(text, JsonEncoder::General);
+        auto mirror = DecodeRecord<AllSaveData>(text, JsonEncoder::General);
+        for (const std::string_view key : DeviceKeys)
+            mirror.Data.erase(std::string(key));
+        return mirror;
     }
     catch (const DataError& error)
     {
@@ -146,9 +167,15 @@ void SaveService::AdoptCloudCopy(std::string_view text)
     if (!copy)
         return;
     _mirror = std::move(copy);
-    for (const auto& [key, record] : _mirror->Data)
-        Preferences::Get().SetString(key, record);
-    Preferences::Get().Flush();
+    Preferences& store = Preferences::Get();
+    for (auto& [key, record] : _mirror->Data)
+    {
+        // What cannot be read does not replace what can.
+        if (!IsRecord(record))
+            record = store.GetString(key, record);
+        store.SetString(key, record);
+    }
+    store.Flush();
     ForceLocalSave();
     _onDataUpdated.Raise();
 }
@@ -157,6 +184,8 @@ void SaveService::ForceLocalSave()
 {
     if (!_mirror)
         return;
+    // The store is trusted over the file, so losing its journal must not leave it the older of the two.
+    Preferences::Get().Consolidate();
     try
     {
         Files::Replace(MirrorFile(), EncodeRecord(*_mirror, JsonEncoder::General));

@@ -57,7 +57,8 @@ void MoneyService::ChangeBy(std::int64_t difference)
 
 void MoneyService::ForceMoneyCheck()
 {
-    _currentMoney.Set(_saveService.Load<Data>(_saveFileName).CurrentMoney);
+    // Nothing is sold on credit, so a saved debt is damage, and might never be worked off.
+    _currentMoney.Set(std::max(0, _saveService.Load<Data>(_saveFileName).CurrentMoney));
 }
 
 void MoneyService::SaveData()

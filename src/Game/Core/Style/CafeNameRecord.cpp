@@ -10,6 +10,8 @@ namespace
 {
 
 constexpr std::string_view DefaultName = "Tamko Cafe";
+/// In bytes, and far more than can be typed. Every letter becomes an object on the signs.
+constexpr std::size_t LongestName = 256;
 
 void PutOnSigns(const NameData& data)
 {
@@ -27,7 +29,7 @@ CafeNameRecord::CafeNameRecord(ISaveService& saveService, Color defaultColor)
 NameData CafeNameRecord::Load() const
 {
     NameData data;
-    if (!_saveService.TryLoad(NameData::Key, data))
+    if (!_saveService.TryLoad(NameData::Key, data) || data.name.size() > LongestName)
     {
         data = {std::string(DefaultName), _defaultColor};
         _saveService.Save(data, NameData::Key);

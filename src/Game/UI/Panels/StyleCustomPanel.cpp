@@ -27,6 +27,12 @@ bool IsOwned(const RoomStyle& style, const StyleSaveData::Ownership& owned)
     return entry != owned.end() && entry->second;
 }
 
+/// Choosing a style buys it, and a damaged record must not spend the player's money.
+std::string OwnedOrDefault(const std::string& name, const StyleSaveData::Ownership& owned)
+{
+    return owned.contains(name) && owned.at(name) ? name : std::string(CustomizeCafeConfig::DefaultStyle);
+}
+
 } // namespace
 
 REGISTER_TYPE(StyleCustomPanel);
@@ -46,8 +52,8 @@ void StyleCustomPanel::Init(OpenPanel openPanel)
 
     if (!saveService.TryLoad(StyleSaveData::Key, _savedData, true))
         _savedData = StyleSaveData::Initial(*_cafeConfig);
-    SetKitchenCustom(_savedData.KitchenTargetName);
-    SetHallCustom(_savedData.HallaTargetName);
+    SetKitchenCustom(OwnedOrDefault(_savedData.KitchenTargetName, _savedData.KitchenData));
+    SetHallCustom(OwnedOrDefault(_savedData.HallaTargetName, _savedData.HallData));
 
     _hallButton->OnClick().Subscribe(*this, [this] { OpenHall(); });
     _kitchenButton->OnClick().Subscribe(*this, [this] { OpenKitchen(); });

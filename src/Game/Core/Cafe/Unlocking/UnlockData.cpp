@@ -36,6 +36,22 @@ void SaveUnlockData::Describe(Fields& fields)
     DESCRIBE(fields, UnlockDatas);
 }
 
+void SaveUnlockData::FitTo(int count, int fullPrice)
+{
+    std::vector<UnlockData> fitted;
+    for (int index = 0; index < count; ++index)
+    {
+        const auto saved = std::ranges::find(UnlockDatas, index, &UnlockData::Index);
+        if (saved == UnlockDatas.end())
+            fitted.emplace_back(index, fullPrice, false);
+        else
+            fitted.emplace_back(index, std::clamp(saved->CurrentPrice(), 0, fullPrice), saved->UnlockState());
+    }
+    std::ranges::copy_if(UnlockDatas, std::back_inserter(fitted),
+                         [count](const UnlockData& record) { return record.Index() >= count && record.UnlockState(); });
+    UnlockDatas = std::move(fitted);
+}
+
 void UnlockConfig::Describe(Fields& fields)
 {
     DESCRIBE(fields, StartPrice, AdditionToPrice);
@@ -46,17 +62,13 @@ std::unique_ptr<SaveUnlockData> UnlockDataHandler::LoadData(const std::string& f
 {
     auto saved = std::make_unique<SaveUnlockData>();
     const bool wasLoaded = _saveService.TryLoad(fimeName, *saved);
-
-    std::vector<UnlockData>& records = saved->UnlockDatas;
-    for (int index = 0; index < count; ++index)
-    {
-        if (std::ranges::find(records, index, &UnlockData::Index) == records.end())
-            records.emplace_back(index, targetPrice, false);
-    }
-    for (UnlockData& record : records)
+    const std::string asLoaded = EncodeRecord(*saved, JsonEncoder::Engine);
+    saved->FitTo(count, targetPrice);
+    for (UnlockData& record : saved->UnlockDatas)
         record.SetOnChangeValueAction([this, fimeName, all = saved.get()] { SaveData(fimeName, *all); });
 
-    if (!wasLoaded)
+    // The level's progress is counted from what is saved.
+    if (!wasLoaded || EncodeRecord(*saved, JsonEncoder::Engine) != asLoaded)
         SaveData(fimeName, *saved);
     return saved;
 }

@@ -49,6 +49,10 @@ struct SaveUnlockData
 {
     void Describe(Fields& fields);
 
+    /// Leaves one record for each of `count` elements, in their order, none dearer than `fullPrice`; a missing one is
+    /// locked at that price. A locked record of no element is dropped, as it would keep the level from being completed.
+    void FitTo(int count, int fullPrice);
+
     std::vector<UnlockData> UnlockDatas;
 };
 
@@ -65,8 +69,7 @@ public:
 class IUnlockDataHandler : public virtual Interface
 {
 public:
-    /// The saved records, with a locked one at `targetPrice` for each of the first `count` indices that has none. Each
-    /// change of a record saves them all.
+    /// The saved records, fitted to `count` elements at `targetPrice`. Each change of a record saves them all.
     virtual std::unique_ptr<SaveUnlockData> LoadData(const std::string& fimeName, int count,
                                                      const UnlockConfig* unlockConfig, int targetPrice) = 0;
     virtual void SaveData(const std::string& fimeName, const SaveUnlockData& unlockDatas) = 0;

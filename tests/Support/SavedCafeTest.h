@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Support/LevelTest.h"
+
+namespace cafe
+{
+
+/// The game of a player who has come as far as the first level that has everything: desks, wardrobe, zone and stand.
+/// For tests that do harm to the saves. Their long forms run when CAFE_LONG_TESTS is set.
+class SavedCafeTest : public LevelTest
+{
+protected:
+    static constexpr int Level = 4;
+    static constexpr std::array Areas{"Hall", "Kitchen", "Farm", "Zones"};
+
+    static bool IsLongForm() { return std::getenv("CAFE_LONG_TESTS") != nullptr; }
+
+    /// Ends the run; the next one finds a copy of `folder` as its data folder, or an empty one.
+    void RestartOn(const std::filesystem::path& folder = {});
+    /// Copies the data folder as it is at this moment, journal and all, over `folder`.
+    static void CopyDataTo(const std::filesystem::path& folder);
+
+    /// Plays `level` for a moment, so that the game writes its records, and buys all but `leftLocked` of each area.
+    /// Call it with the game running on the home screen, where it ends too.
+    void BuildCafe(int level, int leftLocked);
+    /// The records of a player who has been let into the level and has seen every tutorial.
+    void StoreTheWayHere();
+};
+
+} // namespace cafe
