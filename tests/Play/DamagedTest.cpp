@@ -9,6 +9,7 @@
 #include "Engine/Services/GameServices.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
+#include "Game/Core/Cafe/Unlocking/UnlockData.h"
 #include "Game/Core/SaveManager/SaveService.h"
 #include "Game/Core/SaveManager/SignInRecord.h"
 #include "Game/Core/Services/IMoneyService.h"
@@ -68,8 +69,8 @@ protected:
         Files::Replace(Files::DataFolder() / SaveService::FileName, MirrorOf(Earned));
         StartWithCloud();
         RunFor(2);
-        BuildCafe(1, 1);
-        BuildCafe(Level, 1);
+        BuildCafe(1);
+        BuildCafe(Level);
         Running::Get<ISaveService>().ForceSaveData();
         _records = DecodeRecord<AllSaveData>(*Files::Read(Files::DataFolder() / SaveService::FileName),
                                              JsonEncoder::General).Data;
@@ -87,6 +88,24 @@ protected:
         EXPECT_THAT(namesIn(Files::DataFolder().parent_path()), testing::ElementsAre("data"));
         EXPECT_THAT(namesIn(_folder.Path()), testing::UnorderedElementsAre("saves", "cloud"));
     }
+
+    /// Lets the game write the records of a level, and buys all but the last thing of each area.
+void BuildCafe(int level)
+{
+    EnterLevelFromHome(level);
+    RunFor(3);
+    LeaveForMenu();
+
+    auto& saves = Running::Get<ISaveService>();
+    for (const char* area : Areas)
+    {
+        const std::string key = fmt::format("{}{}", area, level);
+        auto record = saves.Load<SaveUnlockData>(key);
+        for (int i = 0; i < std::ssize(record.UnlockDatas) - 1; ++i)
+            record.UnlockDatas[i].Unlock();
+        saves.Save(record, key);
+    }
+}
 
     void StartWithCloud()
     {

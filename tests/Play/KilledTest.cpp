@@ -6,6 +6,7 @@
 #include "Support/Process.h"
 #include "Support/SavedCafeTest.h"
 
+#include "Driver/SavedGames.h"
 #include "Engine/Storage/Files.h"
 #include "Game/Core/ActorsController/Hero/CurrentPlayerData.h"
 #include "Game/Core/ActorsController/Staff/StaffLevels.h"
@@ -15,7 +16,6 @@
 #include "Game/Core/Updates/UpgradeController.h"
 #include "Game/Core/Updates/UpgradePriceConfig.h"
 
-#include <climits>
 #include <csignal>
 #include <random>
 #include <sstream>
@@ -31,18 +31,18 @@ struct Errand
 {
     std::string name;
     int money;
-    bool isAllUnlocked;
+    int unlockSteps;
     std::string commands;
 };
 
 const std::vector<Errand> Errands{
-    {"Unlocking", 500, false, "autoplay 4 20"},
-    {"Earning", 0, false, "autoplay 4 40"},
-    {"Gate", 5000, true, "wait 6\nwalk Gate\nwait 10"},
-    {"Crew", 5000, true,
+    {"Unlocking", 500, 0, "autoplay 4 20"},
+    {"Earning", 0, 0, "autoplay 4 40"},
+    {"Gate", 5000, SavedGame::AllSteps, "wait 6\nwalk Gate\nwait 10"},
+    {"Crew", 5000, SavedGame::AllSteps,
      "wait 6\nwalk HeroDesk/Pad\nwait 3\ntap BuyHero\ntap BuyWaiter\ntap BuyHelper\ntap BuyHero\ntap BuyWaiter"},
-    {"Props", 5000, true, "wait 6\nwalk PropsDesk/Pad\nwait 3\ntap BuyJuicer\ntap BuyOven\ntap BuyJuicer"},
-    {"Delivery", 5000, true,
+    {"Props", 5000, SavedGame::AllSteps, "wait 6\nwalk PropsDesk/Pad\nwait 3\ntap BuyJuicer\ntap BuyOven\ntap BuyJuicer"},
+    {"Delivery", 5000, SavedGame::AllSteps,
      "wait 6\nwalk Delivery/Collect\nwait 3\ntap AddButton\ntap AddButton\ntap OrderButton\nwait 1"},
 };
 
@@ -153,10 +153,7 @@ protected:
 
 TEST_P(KilledTest, LosesNoMoreThanThePaymentInProgressAndTheLastSecondsIncome)
 {
-    StoreTheWayHere();
-    StoreMoney(GetParam().money);
-    Start();
-    BuildCafe(Level, GetParam().isAllUnlocked ? 0 : INT_MAX);
+    SavedGame{.level = Level, .unlockSteps = GetParam().unlockSteps, .money = GetParam().money}.Write();
     Restart();
     CopyDataTo(_prepared);
     const int before = WorthOf(_prepared);

@@ -19,12 +19,6 @@ protected:
     void RestartOn(const std::filesystem::path& folder = {});
     /// Copies the data folder as it is at this moment, journal and all, over `folder`.
     static void CopyDataTo(const std::filesystem::path& folder);
-
-    /// Plays `level` for a moment, so that the game writes its records, and buys all but `leftLocked` of each area.
-    /// Call it with the game running on the home screen, where it ends too.
-    void BuildCafe(int level, int leftLocked);
-    /// The records of a player who has been let into the level and has seen every tutorial.
-    void StoreTheWayHere();
 };
 
 } // namespace cafe
