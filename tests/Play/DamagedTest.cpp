@@ -72,8 +72,9 @@ protected:
         BuildCafe(1);
         BuildCafe(Level);
         Running::Get<ISaveService>().ForceSaveData();
-        _records = DecodeRecord<AllSaveData>(*Files::Read(Files::DataFolder() / SaveService::FileName),
-                                             JsonEncoder::General).Data;
+        _records =
+            DecodeRecord<AllSaveData>(*Files::Read(Files::DataFolder() / SaveService::FileName), JsonEncoder::General)
+                .Data;
         CopyDataTo(_saves);
     }
 
@@ -90,22 +91,22 @@ protected:
     }
 
     /// Lets the game write the records of a level, and buys all but the last thing of each area.
-void BuildCafe(int level)
-{
-    EnterLevelFromHome(level);
-    RunFor(3);
-    LeaveForMenu();
-
-    auto& saves = Running::Get<ISaveService>();
-    for (const char* area : Areas)
+    void BuildCafe(int level)
     {
-        const std::string key = fmt::format("{}{}", area, level);
-        auto record = saves.Load<SaveUnlockData>(key);
-        for (int i = 0; i < std::ssize(record.UnlockDatas) - 1; ++i)
-            record.UnlockDatas[i].Unlock();
-        saves.Save(record, key);
+        EnterLevelFromHome(level);
+        RunFor(3);
+        LeaveForMenu();
+
+        auto& saves = Running::Get<ISaveService>();
+        for (const char* area : Areas)
+        {
+            const std::string key = fmt::format("{}{}", area, level);
+            auto record = saves.Load<SaveUnlockData>(key);
+            for (int i = 0; i < std::ssize(record.UnlockDatas) - 1; ++i)
+                record.UnlockDatas[i].Unlock();
+            saves.Save(record, key);
+        }
     }
-}
 
     void StartWithCloud()
     {
@@ -134,8 +135,11 @@ void BuildCafe(int level)
             DismissMessages();
             // A pad behind a zone that the damage has locked again is out of reach.
             if (ErrorOf(fmt::format("walk {}", pad)).empty())
+            {
+                RunFor(3);
                 TapWhenReady("CloseButton");
-            ASSERT_TRUE(WaitForScreen("MainGameModeScreen"));
+            }
+            ASSERT_TRUE(WaitForScreen("MainGameModeScreen")) << Do("state").Dump();
         }
     }
 
@@ -171,11 +175,12 @@ TEST_P(DamagedFileTest, TheOtherFilesMakeUpForIt)
     const std::filesystem::path file = (isInCloud ? _cloud : _saves) / GetParam();
     const std::string sound = Files::Read(file).value();
     const std::string half = sound.substr(0, sound.size() / 2);
-    const std::map<std::string, std::optional<std::string>> damages{{"truncated", half},
-                                                                    {"emptied", ""},
-                                                                    {"noise", noise(sound.size() + 5000)},
-                                                                    {"half noise", half + noise(sound.size() - half.size())},
-                                                                    {"missing", std::nullopt}};
+    const std::map<std::string, std::optional<std::string>> damages{
+        {"truncated", half},
+        {"emptied", ""},
+        {"noise", noise(sound.size() + 5000)},
+        {"half noise", half + noise(sound.size() - half.size())},
+        {"missing", std::nullopt}};
     for (const auto& [name, content] : damages)
     {
         SCOPED_TRACE(name);
@@ -220,7 +225,9 @@ template <std::int64_t Number> void SetNumbers(Json& value)
 
 const std::vector<Damage> Damages{
     {"NotAnObject", [](Json& value) { value = Json::Array{1}; }},
-    {"WrongTypes", [](Json& value) { value = value.IsObject() ? value : value.IsString() ? Json(7) : Json("7"); }},
+    {"WrongTypes", [](Json& value) { value = value.IsObject()   ? value
+                                             : value.IsString() ? Json(7)
+                                                                : Json("7"); }},
     {"NoMembers", [](Json& value) { value = Json::Object(); }},
     {"NoFirstMembers",
      [](Json& value) {
@@ -328,9 +335,11 @@ INSTANTIATE_TEST_SUITE_P(Each, DamagedRecordTest, testing::ValuesIn(Damages),
 TEST_F(DamagedTest, AHostileCloudCopyReachesNeitherFilesNorTheDeviceNorReadableRecords)
 {
     const std::string outside = _folder / "outside";
-    const Records hostile{{"Auth", "{}"},          {"user_age", "{}"},         {"language", "{}"},
-                          {"../../outside", "{}"}, {outside, "{}"},            {"'); DROP TABLE preferences; --", "{}"},
-                          {"Money", "[}"},         {"Hall4", std::string(5000, '[')}, {"Theirs", "{}"}};
+    const Records hostile{{"Auth", "{}"},     {"user_age", "{}"},
+                          {"language", "{}"}, {"../../outside", "{}"},
+                          {outside, "{}"},    {"'); DROP TABLE preferences; --", "{}"},
+                          {"Money", "[}"},    {"Hall4", std::string(5000, '[')},
+                          {"Theirs", "{}"}};
     RestartOn(_saves);
     Files::Replace(_cloud / "store.json", Json(Json::Object{{"SavedAllData.json", MirrorOf(hostile, outside)}}).Dump());
     Store(SignInRecord::Key, "");

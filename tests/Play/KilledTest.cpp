@@ -26,6 +26,8 @@ namespace
 {
 
 constexpr int MostProps = 16;
+/// About as long as a payment takes to be saved.
+constexpr int PaymentMicroseconds = 300;
 
 struct Errand
 {
@@ -41,7 +43,8 @@ const std::vector<Errand> Errands{
     {"Gate", 5000, SavedGame::AllSteps, "wait 6\nwalk Gate\nwait 10"},
     {"Crew", 5000, SavedGame::AllSteps,
      "wait 6\nwalk HeroDesk/Pad\nwait 3\ntap BuyHero\ntap BuyWaiter\ntap BuyHelper\ntap BuyHero\ntap BuyWaiter"},
-    {"Props", 5000, SavedGame::AllSteps, "wait 6\nwalk PropsDesk/Pad\nwait 3\ntap BuyJuicer\ntap BuyOven\ntap BuyJuicer"},
+    {"Props", 5000, SavedGame::AllSteps,
+     "wait 6\nwalk PropsDesk/Pad\nwait 3\ntap BuyJuicer\ntap BuyOven\ntap BuyJuicer"},
     {"Delivery", 5000, SavedGame::AllSteps,
      "wait 6\nwalk Delivery/Collect\nwait 3\ntap AddButton\ntap AddButton\ntap OrderButton\nwait 1"},
 };
@@ -54,8 +57,9 @@ struct Books
         std::string screen;
         int now = 0;
         // The other lines are the answers to commands.
-        if (!(std::istringstream(line) >> seconds >> now >> screen))
+        if (line.starts_with('{'))
             return;
+        std::istringstream(line) >> seconds >> now >> screen;
         const int change = now - std::exchange(money, now);
         ++lines;
         paymentInProgress = std::max(0, -change);
@@ -89,24 +93,21 @@ struct Books
 class KilledTest : public SavedCafeTest, public testing::WithParamInterface<Errand>
 {
 protected:
-    /// Runs the errand on a copy of the prepared saves, and kills the driver just after that line of its ledger.
-    Books Play(std::optional<int> killAfterLine)
+    /// Runs the errand on a copy of the prepared saves. The driver is killed that long after that line of its ledger.
+    Books Play(int line = 0, int microsecondsLater = 0)
     {
         std::filesystem::remove_all(_played);
         std::filesystem::copy(_prepared, _played, std::filesystem::copy_options::recursive);
-        Files::Replace(_folder / "script",
-                       fmt::format("wait 1\nledger /dev/stdout\ntap PlayButton\nwait 1\ntap Level{}\nwait 2\n{}\n",
-                                   Level, GetParam().commands));
+        const std::filesystem::path script = _folder / "script";
+        Files::Replace(script, fmt::format("wait 1\nledger /dev/stdout {} {}\ntap PlayButton\nwait 1\ntap Level{}\n"
+                                           "wait 2\n{}\nwait {}\n",
+                                           line, microsecondsLater, Level, GetParam().commands, line > 0 ? 60 : 0));
         Process driver(fmt::format("exec {} --data-dir '{}' < '{}'", BuiltProgram("cafe-driver"), _played.string(),
-                                   (_folder / "script").string()));
+                                   script.string()));
         Books books{.money = GetParam().money};
-        while (const auto line = driver.ReadLine())
-        {
-            books.Read(*line);
-            if (books.lines == killAfterLine)
-                driver.Signal(SIGKILL);
-        }
-        driver.Finish();
+        while (const auto text = driver.ReadLine())
+            books.Read(*text);
+        EXPECT_EQ(driver.Finish().exitCode, line > 0 ? 128 + SIGKILL : 0);
         return books;
     }
 
@@ -128,7 +129,8 @@ protected:
         for (const char* kind : {"CookMachine", "FarmProductMaker", "DeliveryController"})
         {
             for (int index = 0; index < MostProps; ++index)
-                addUpgrades(saves.Load<UpgradeSavedData>(fmt::format("Level_{}_{}_{}", Level, kind, index)).TargetLevel - 1);
+                addUpgrades(
+                    saves.Load<UpgradeSavedData>(fmt::format("Level_{}_{}_{}", Level, kind, index)).TargetLevel - 1);
         }
         addUpgrades(saves.Load<CurrentPlayerData>(CurrentPlayerData::Key).PlayerLevel);
         addUpgrades(saves.Load<WaitersSaveData>(WaitersSaveData::Key(Level)).CurrentLevel);
@@ -159,7 +161,7 @@ TEST_P(KilledTest, LosesNoMoreThanThePaymentInProgressAndTheLastSecondsIncome)
     const int before = WorthOf(_prepared);
 
     // The same commands give the same game, so a run that is left alone tells where the payments will be.
-    const Books whole = Play(std::nullopt);
+    const Books whole = Play();
     ASSERT_THAT(whole.paymentLines, testing::Not(testing::IsEmpty()));
     ASSERT_EQ(WorthOf(_played), before + whole.IncomeUntil(whole.seconds) - whole.usedUp);
 
@@ -171,7 +173,7 @@ TEST_P(KilledTest, LosesNoMoreThanThePaymentInProgressAndTheLastSecondsIncome)
     {
         const int line = kill % 3 == 1 ? 1 + static_cast<int>(random() % whole.lines)
                                        : whole.paymentLines[random() % whole.paymentLines.size()];
-        const Books books = Play(line);
+        const Books books = Play(line, static_cast<int>(random() % PaymentMicroseconds));
         SCOPED_TRACE(fmt::format("killed at {} s with {} coins", books.seconds, books.money));
 
         const int all = before + books.IncomeUntil(books.seconds) - books.usedUp;

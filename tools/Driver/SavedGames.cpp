@@ -120,7 +120,12 @@ void SavedGame::Write() const
     if (tutorialsSeen)
         Store(SituationTutor::Key, SituationTutor{true, true, true});
     if (gateCost)
+    {
         Store(MoneyCostToLevel::KeyFor(level), MoneyCostToLevel{*gateCost});
+        // The game believes no saved cost above the gate's price.
+        int& price = Assets::Get<UpgradePriceConfig>("config/prices#upgrades").NextLevelPrice.at(level - 1);
+        price = std::max(price, *gateCost);
+    }
 
     const LevelRecords records(level);
     records.StoreUnlocks(unlockSteps);

@@ -25,6 +25,7 @@ struct SavedGame
     bool upgraded = false;
     bool tutorialsSeen = true;
     int money = 0;
+    /// More than the gate's price raises that price, for this run only.
     std::optional<int> gateCost;
 };
 

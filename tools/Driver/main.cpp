@@ -52,10 +52,9 @@ void Drive(const DriverOptions& options)
 int main(int argc, char** argv)
 {
     CLI::App app("Plays the cafe game on a simulated clock: a command a line in, a line of JSON out.", "cafe-driver");
-    app.footer(
-        "Commands: wait S | touch down|move|up X Y [FINGER] | type TEXT | key backspace|enter | tap NAME |\n"
-        "  age N | walk NAME | autoplay N [S] | monkey S | focus on|off | network on|off |\n"
-        "  ledger FILE | shot FILE | state | quit");
+    app.footer("Commands: wait S | touch down|move|up X Y [FINGER] | type TEXT | key backspace|enter | tap NAME |\n"
+               "  age N | walk NAME | autoplay N [S] | monkey S | focus on|off | network on|off |\n"
+               "  ledger FILE [KILL_AT_LINE MICROSECONDS_LATER] | shot FILE | state | quit");
     cafe::DriverOptions options;
     cafe::AddLaunchOptions(app, options);
     app.get_option("--data-dir")->required();
