@@ -133,12 +133,9 @@ protected:
         for (const char* pad : {"HeroDesk/Pad", "PropsDesk/Pad", "Wardrobe/Pad"})
         {
             DismissMessages();
-            // A pad behind a zone that the damage has locked again is out of reach.
-            if (ErrorOf(fmt::format("walk {}", pad)).empty())
-            {
-                RunFor(3);
-                TapWhenReady("CloseButton");
-            }
+            Do(fmt::format("walk {}", pad));
+            RunFor(3);
+            TapWhenReady("CloseButton");
             ASSERT_TRUE(WaitForScreen("MainGameModeScreen")) << Do("state").Dump();
         }
     }

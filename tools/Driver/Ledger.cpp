@@ -43,6 +43,8 @@ public:
     {
         if (!_file)
             throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
+        GetLifetime().EndWith(OwnerOf(_money));
+        GetLifetime().EndWith(OwnerOf(_screens));
         _money.CurrentMoney().Subscribe(*this, [this] { WriteLine(); });
         Engine::Current().On(Phase::Destruction).Subscribe(*this, [this] {
             _seconds += Driver::FrameTime;
