@@ -163,7 +163,7 @@ std::optional<Shopping::Card> Shopping::StaffCard() const
     const auto consider = [&](std::string button, int level, int cap, int paysAt) {
         if (level >= cap)
             return;
-        const int price = _cafe.hall->priceConfig->UpgradePriceAt(_cafe.level, level + 1);
+        const int price = _cafe.hall->priceConfig->UpgradePriceAt(_cafe.level, std::max(level, 0) + 1);
         if (price * paysAt <= _cafe.LeftToPay() && (!best || price < best->price))
             best = Card{_heroDesk, {}, std::move(button), price};
     };
