@@ -19,6 +19,11 @@ namespace cafe
 namespace
 {
 
+struct NoMembers
+{
+    void Describe(Fields&) {}
+};
+
 template <class... Records> void RoundTrips(std::string_view text, JsonEncoder encoder)
 {
     (RoundTrip<Records>(text, encoder), ...);
@@ -46,6 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size)
 {
     using namespace cafe;
     const std::string_view text(data, size);
+    // Exceptions are slow here, and a text that is no JSON object is the same to every record.
+    if (!RoundTrip<NoMembers>(text))
+        return 0;
     RoundTrips<MoneyService::Data, SettingsService::SaveData, CommonDataService::SaveData, LevelSaveData,
                MoneyCostToLevel, IsGettedData, CurrentPlayerData, HelpersSaveData, WaitersSaveData, UpgradeSavedData,
                TutorData, SituationTutor, NameData>(text, JsonEncoder::Engine);
