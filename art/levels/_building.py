@@ -7,6 +7,8 @@ from _objects import components, group, model, place, size_of, solid, surface
 from _space import Rect, hidden_by, spread
 
 FEATURES = "bookcase", "jukebox", "aquarium", "piano"
+#: The sides that each may stand at. By the west wall a tall one would show the camera nothing but its back.
+KITCHEN_FIXTURES = {"fridge": "NE", "sink": "NEW", "worktop": "NEW", "shelves": "NE"}
 LOW_WALL, TALL_WALL = 0.9, 2.3
 SIGN_LIFT = 0.9
 PATH_WIDTH = 1.9
@@ -238,7 +240,7 @@ class Furnisher:
     def fixtures(self):
         theme = self.level.theme
         pieces = self._furnish(
-            ("kitchen",), [(f"decor/kitchen_1_{name}", "NEW") for name in ("fridge", "sink", "worktop", "shelves")]
+            ("kitchen",), [(f"decor/kitchen_1_{name}", sides) for name, sides in KITCHEN_FIXTURES.items()]
         )
         pieces += self._furnish(("terrace",), [(name, sides) for name in theme.potted for sides in ("NE", "WS")])
         pieces += self._furnish(("garden",), [(name, sides) for name in theme.yard for sides in ("NEW", "WE")])

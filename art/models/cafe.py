@@ -380,15 +380,11 @@ def gift(colour, ribbon):
 
 
 def money_bag():
-    sack = lathe(
-        [(0.25, 0), (0.42, 0.15), (0.4, 0.42), (0.14, 0.68, RED), (0.14, 0.75, SAND), (0.26, 0.9, BROWN), (0, 0.84)],
-        SAND,
-    )
-    return (
-        sack
-        + food.coin().turned(x=78).at(0, 0.34, 0.36)
-        + food.coin().copies([(0.45, 0, 0.25), (0.43, 0.07, 0.23), (-0.42, 0, 0.32)])
-    )
+    """Open and heaped with coins, which is what the camera sees of it from above."""
+    sack = lathe([(0.28, 0), (0.45, 0.15), (0.43, 0.36), (0.3, 0.52, GOLD), (0.3, 0.58, RED), (0.42, 0.68)], RED)
+    heap = dome(0.39, GOLD, 10, 2).scaled(1, 0.45, 1).at(y=0.66)
+    coins = food.coin().turned(x=28).at(0, 0.77, 0.2).around(3)
+    return sack + heap + coins + food.coin().scaled(1.4).turned(x=55).at(0, 0.98, 0)
 
 
 def cloche():

@@ -35,7 +35,10 @@ def floor_lamp(main, trim, accent):
 
 def rug(main, trim, accent):
     """Pale, so that the chairs standing on it can be made out."""
-    return lathe([(1.3, 0.012), (1.2, 0.012, CREAM), (0.75, 0.012, accent), (0.65, 0.012, CREAM), (0, 0.012)], main, 28)
+    tint = mix(main, CREAM, 0.7)
+    rings = [(1.3, main), (1.2, CREAM), (1.02, tint), (0.9, CREAM), (0.62, tint), (0, tint)]
+    mat = lathe([(radius, 0.012, colour) for radius, colour in rings], main, 24)
+    return mat + slab(star(0.5, 0.27), 0.004, CREAM).at(y=0.014)
 
 
 def menu_board(main, trim, accent):

@@ -184,11 +184,9 @@ def boat():
 
 
 def street_lamp():
-    return lathe(
-        [(0.2, 0), (0.07, 0.45), (0.05, 2.2), (0.15, 2.3, BUTTER), (0.23, 2.72, CHARCOAL), (0.31, 2.72), (0, 3.02)],
-        CHARCOAL,
-        6,
-    )
+    """A globe, since from above a lantern shows nothing but its lid."""
+    post = lathe([(0.2, 0), (0.07, 0.45), (0.05, 2.2), (0.17, 2.36)], PINE, 6)
+    return post + ball(0.28, BUTTER, 8, 5).at(y=2.58) + lathe([(0.12, 2.82), (0, 3.02)], PINE, 6)
 
 
 def traffic_light():
