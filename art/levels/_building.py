@@ -216,7 +216,7 @@ class Furnisher:
                 ("decor/hall_1_planter", "WE"),
                 ("decor/hall_1_planter", "EW"),
                 ("decor/hall_1_plant", "ESW"),
-                ("decor/hall_1_floor_lamp", "NW"),
+                ("decor/hall_1_floor_lamp", "W"),
             ],
         )
         pieces.append(("decor/hall_1_menu_board", (self.level.door + 2, -0.6, 200)))

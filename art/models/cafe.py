@@ -380,11 +380,11 @@ def gift(colour, ribbon):
 
 
 def money_bag():
-    """Open and heaped with coins, which is what the camera sees of it from above."""
-    sack = lathe([(0.28, 0), (0.45, 0.15), (0.43, 0.36), (0.3, 0.52, GOLD), (0.3, 0.58, RED), (0.42, 0.68)], RED)
-    heap = dome(0.39, GOLD, 10, 2).scaled(1, 0.45, 1).at(y=0.66)
-    coins = food.coin().turned(x=28).at(0, 0.77, 0.2).around(3)
-    return sack + heap + coins + food.coin().scaled(1.4).turned(x=55).at(0, 0.98, 0)
+    """Open and stamped with coins on its shoulders, which is what the camera sees of it from above."""
+    sack = lathe([(0.3, 0), (0.5, 0.15), (0.47, 0.38), (0.2, 0.6, RED), (0.2, 0.67, WOOD), (0.3, 0.78)], WOOD)
+    heap = dome(0.27, GOLD, 10, 2).scaled(1, 0.45, 1).at(y=0.76)
+    coins = food.coin().turned(x=52).at(0, 0.44, 0.37).around(3)
+    return sack + heap + coins + food.coin().turned(x=35).at(y=0.9)
 
 
 def cloche():

@@ -35,7 +35,7 @@ def floor_lamp(main, trim, accent):
 
 def rug(main, trim, accent):
     """Pale, so that the chairs standing on it can be made out."""
-    tint = mix(main, CREAM, 0.7)
+    tint = mix(SAND, CREAM, 0.45)
     rings = [(1.3, main), (1.2, CREAM), (1.02, tint), (0.9, CREAM), (0.62, tint), (0, tint)]
     mat = lathe([(radius, 0.012, colour) for radius, colour in rings], main, 24)
     return mat + slab(star(0.5, 0.27), 0.004, CREAM).at(y=0.014)
@@ -139,6 +139,7 @@ def shelves(main, trim, accent):
     return (
         box(1.2, 0.05, 0.45, trim, 0).copies([(0, 0.1, 0), (0, 0.5, 0), (0, 1.1, 0)])
         + box(0.06, 1.3, 0.47, main, 0).at(0.6).paired()
+        + box(1.2, 1.3, 0.04, darker(main, 0.25), 0).at(z=-0.21)
         + jars
     )
 

@@ -21,10 +21,10 @@ def zones():
     }
     for name, shape in looks.items():
         Canvas(256, 256).fill(shape, WHITE).save(f"zones/{name}")
-    for name, ground, edge in [("pad", square, "frame_dashed"), ("pad_round", disc, "ring_dashed")]:
+    for name, ground in [("pad", square), ("pad_round", disc)]:
         # A zone tints its pad: the pale middle takes the colour, and the dark rim sets it off from any floor.
-        pad = Canvas(256, 256).fill(ground.stroke(19), INK, alpha=0.5).fill(ground.grow(-9), WHITE, alpha=0.6)
-        pad.fill(looks[edge], WHITE).save(f"zones/{name}")
+        pad = Canvas(256, 256).fill(ground.grow(5).stroke(10), INK, alpha=0.8).fill(ground.grow(-5), WHITE, alpha=0.55)
+        pad.fill(ground.grow(-5).stroke(14), WHITE).save(f"zones/{name}")
     Canvas(64, 64).fill(circle(0, 0, 19), INK, blur=24).save("zones/shadow")
     borders = {name: [64] * 4 for name in ("corners", "fill", "frame", "frame_dashed", "pad")}
     (TEXTURES / "zones" / "slices.json").write_text(json.dumps(borders) + "\n")

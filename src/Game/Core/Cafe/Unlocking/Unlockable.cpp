@@ -1,6 +1,7 @@
 #include "Game/Core/Cafe/Unlocking/Unlockable.h"
 
 #include "Game/Core/ActorsController/Hero/MainHeroView.h"
+#include "Game/Envir_ambient/SoundsCollector.h"
 
 namespace cafe
 {
@@ -50,7 +51,10 @@ AUnlockable::AUnlockable(IUnlockableView& view, IUnlockData& unlockData, IMoneyS
 void AUnlockable::Unlock()
 {
     _unlockData.Unlock();
-    _unlockableView->GetUnlockTrigger().PlayUnlockAnim(_reveal == Reveal::Immediate);
+    IUnlockTrigger& trigger = _unlockableView->GetUnlockTrigger();
+    trigger.PlayUnlockAnim(_reveal == Reveal::Immediate);
+    if (auto* sounds = trigger.ViewTransform().Find<SoundsCollector>())
+        sounds->Done();
     if (_onPostUnlockAction)
         _onPostUnlockAction();
 }

@@ -3,6 +3,7 @@
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Ui/Label.h"
 #include "Game/Core/Triggers/FreeSpot.h"
+#include "Game/Envir_ambient/SoundsCollector.h"
 
 namespace cafe
 {
@@ -53,6 +54,7 @@ void FghtingClub::OnEnter()
 {
     ParticleSystem& cloud = *_guard.GetView()._particleSystem;
     cloud.Play();
+    cloud.Object().Get<SoundsCollector>().InteractSound(false);
     _guard.FightToHater(cloud.Duration);
     Delay(cloud.Duration).Subscribe(*this, [this] { GoTo<EscortToExit>(); });
     _guard.GetView().debugText->SetText("FightingClub");
