@@ -39,6 +39,7 @@ protected:
 
     /// The log lines so far, faults aside.
     const std::vector<std::string>& Lines() const { return _lines; }
+    void ForgetLines() { std::vector<std::string>().swap(_lines); }
     std::vector<std::string> TakeFaults() { return std::exchange(_faults, {}); }
 
 private:

@@ -18,19 +18,22 @@ bool Thumb::IsDown() const
     return std::any_of(touches.begin(), touches.end(), [this](const Touch& one) { return one.finger == _finger; });
 }
 
-void Thumb::Steer(const MainHeroView& hero, Vec3 point)
+Vec2 Thumb::PlaceFor(const MainHeroView& hero, Vec3 point)
 {
     constexpr float Push = 40;
-    CloseInterstitial(_driver);
     const Vec3 way = glm::conjugate(hero.StickToWorld()) * (point - hero.Object().Position());
-    const Vec2 stick = Normalized({way.x, way.z, 0});
+    return RestingPlace() + Vec2(Normalized({way.x, way.z, 0})) * Push;
+}
 
+void Thumb::Steer(const MainHeroView& hero, Vec3 point)
+{
+    CloseInterstitial(_driver);
     if (!IsDown())
     {
         _finger = _driver.FreeFinger();
         Input::Get().Feed({*_finger, TouchPhase::Down, RestingPlace()});
     }
-    _driver.Send({*_finger, TouchPhase::Move, RestingPlace() + stick * Push});
+    _driver.Send({*_finger, TouchPhase::Move, PlaceFor(hero, point)});
 }
 
 void Thumb::Rest()

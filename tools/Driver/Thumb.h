@@ -26,6 +26,8 @@ public:
 
     /// Clear of every button, and far enough from the edges for the joystick to centre on it.
     static Vec2 RestingPlace();
+    /// Where a thumb that came down on the resting place takes the hero towards `point`.
+    static Vec2 PlaceFor(const MainHeroView& hero, Vec3 point);
 
 private:
     Driver& _driver;

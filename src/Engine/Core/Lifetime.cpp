@@ -1,11 +1,14 @@
 #include "Engine/Core/Lifetime.h"
 
+#include "Engine/Core/Census.h"
 #include "Engine/Core/Log.h"
 
 namespace cafe
 {
 namespace
 {
+
+int tiedBindings = 0;
 
 class EndAction final : public Binding
 {
@@ -30,6 +33,11 @@ private:
 };
 
 } // namespace
+
+int Census::LiveBindings()
+{
+    return tiedBindings;
+}
 
 void Tie::InsertBefore(Tie& position) noexcept
 {
@@ -77,6 +85,8 @@ void Lifetime::Restart(Lifetime& outer)
 
 Tie& Binding::NewTie()
 {
+    if (!_tie.binding)
+        ++tiedBindings;
     Tie& tie = _tie.binding ? *_furtherTies.emplace_back(std::make_unique<Tie>()) : _tie;
     tie.binding = this;
     return tie;
@@ -94,7 +104,8 @@ void Binding::TieTo(Lifetime& lifetime)
 
 Shared<Binding> Binding::Retire()
 {
-    _active = false;
+    if (std::exchange(_active, false) && _tie.binding)
+        --tiedBindings;
     _tie.Unlink();
     for (const auto& tie : _furtherTies)
         tie->Unlink();
