@@ -46,6 +46,9 @@ void Chores::Propose(Errands& errands) const
     ProposeTakingMoney(errands);
     ProposeServing(errands);
     ProposeClearingTheTray(errands);
+    // Stocking up would go on for many minutes, and earn nothing.
+    if (AllWaitForADeliveryTooDear())
+        return;
 
     for (const Works& machine : _cafe.machines)
     {
@@ -167,6 +170,17 @@ void Chores::ProposeClearingTheTray(Errands& errands) const
 int Chores::WantedFromDelivery() const
 {
     return _cafe.stand ? NeedForCooking(_cafe.stand->product).wanted - _cafe.Carried(_cafe.stand->product) : 0;
+}
+
+bool Chores::AllWaitForADeliveryTooDear() const
+{
+    if (_cafe.Money() >= _cafe.DeliveryPrice() || _cafe.stand->Ready() + _cafe.Carried(_cafe.stand->product) > 0)
+        return false;
+    const auto isOrdered = [this](const Works& machine) { return _cafe.Ordered(machine.product) > 0; };
+    const auto canServe = [&](const Works& machine) {
+        return isOrdered(machine) && (machine.Stock() > 0 || !machine.accepter->CanAccept(_cafe.stand->product));
+    };
+    return std::ranges::any_of(_cafe.machines, isOrdered) && std::ranges::none_of(_cafe.machines, canServe);
 }
 
 Chores::Need Chores::NeedOf(const Works& machine) const

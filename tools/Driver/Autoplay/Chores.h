@@ -32,6 +32,7 @@ private:
     void ProposeFetching(Errands& errands, const Source& source, Need need) const;
     void ProposeClearingTheTray(Errands& errands) const;
 
+    bool AllWaitForADeliveryTooDear() const;
     Need NeedOf(const Works& machine) const;
     Need FeedNeedOf(const Works& pen) const;
     /// Of all the machines together, and of the pens too when it is a crop. What is on the tray is not taken off.
