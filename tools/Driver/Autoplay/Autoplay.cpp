@@ -78,6 +78,7 @@ private:
         _shift.emplace(_hands);
         _pace.emplace(_shift->Level(), _hands.Now());
         _shift->OnBought().Subscribe(*this, [this] { _pace->NotePurchase(_hands.Now()); });
+        _shift->OnIdled.Subscribe(*this, [this](float seconds) { _pace->NoteIdling(seconds); });
     }
 
     void EndShift()

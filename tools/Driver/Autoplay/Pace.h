@@ -17,14 +17,18 @@ public:
         _longestWait = std::max(_longestWait, now - std::exchange(_lastPurchase, now));
     }
 
-    /// "longestWait" is between two purchases; "gateWait" is from the last one to the level's end.
+    void NoteIdling(float seconds) { _idle += seconds; }
+
+    /// "longestWait" is between two purchases; "gateWait" is from the last one to the level's end; "idle" is all the
+    /// time in which there was nothing to do.
     Json Report(float now) const
     {
         return Json::Object{{"level", _level},
                             {"seconds", std::lround(now - _start)},
                             {"purchases", _purchases},
                             {"longestWait", std::lround(_longestWait)},
-                            {"gateWait", std::lround(now - _lastPurchase)}};
+                            {"gateWait", std::lround(now - _lastPurchase)},
+                            {"idle", std::lround(_idle)}};
     }
 
 private:
@@ -32,6 +36,7 @@ private:
     float _start;
     float _lastPurchase;
     float _longestWait = 0;
+    float _idle = 0;
     int _purchases = 0;
 };
 

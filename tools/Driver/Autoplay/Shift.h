@@ -23,6 +23,8 @@ public:
     std::string Situation() const;
 
     const Event<>& OnBought() const { return _shopping.OnBought; }
+    /// It has had nothing to do for so many seconds.
+    Event<float> OnIdled;
 
 private:
     std::optional<Errand> Choose();

@@ -29,7 +29,9 @@ constexpr float DeliveredUnit = 2;
 
 /// An upgrade that stays behind with the level pays when the level still costs this many times its price.
 constexpr int StaffPaysAt = 5;
-constexpr int PropPaysAt = 16;
+constexpr int PropPaysAt = 12;
+/// Once a prop has had its first upgrade, it is the hero's walking that holds the cafe back.
+constexpr int PropStepsThatPay = 1;
 /// Tables come before any upgrade.
 constexpr int LeastTables = 2;
 
@@ -183,7 +185,7 @@ std::optional<Shopping::Card> Shopping::PropCard() const
     {
         const int level = prop.upgradeController->TargetLevel();
         const bool isMachine = prop.Type == PropsType::Machine;
-        if ((!isMachine && prop.Type != PropsType::Plants) || level > UpgradePriceConfig::UpgradeSteps ||
+        if ((!isMachine && prop.Type != PropsType::Plants) || level > PropStepsThatPay ||
             !prop.unlockTriggerController->IsUnlocked())
             continue;
         const int price = _cafe.hall->priceConfig->UpgradePriceAt(_cafe.level, level);
@@ -220,8 +222,19 @@ void Shopping::Buy(const Card& card)
     if (!_legs.GoInto(*card.desk))
         return;
     _mayUpgrade = false;
-    if (OpenScreenOf(*card.desk) && (card.tab.empty() || _hands.TryTap(card.tab)) && _hands.ScrollAndTap(card.button))
+    if (!OpenScreenOf(*card.desk))
+        return;
+
+    // The desks are a long way off, so it takes all that pays while it is there.
+    for (std::optional<Card> next = card; next && next->price <= Spare();
+         next = card.desk == _heroDesk ? StaffCard() : PropCard())
+    {
+        const int money = _cafe.Money();
+        if ((!next->tab.empty() && !_hands.TryTap(next->tab)) || !_hands.ScrollAndTap(next->button) ||
+            _cafe.Money() >= money)
+            return;
         OnBought.Raise();
+    }
 }
 
 void Shopping::Order(int units)

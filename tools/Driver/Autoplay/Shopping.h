@@ -53,7 +53,7 @@ private:
     Hands& _hands;
     Ref<Collider> _heroDesk;
     Ref<Collider> _propsDesk;
-    /// Upgrades must not starve the unlocks: there is one at most between two of those.
+    /// Upgrades must not starve the unlocks: there is one visit to a desk at most between two of those.
     bool _mayUpgrade = true;
 };
 
