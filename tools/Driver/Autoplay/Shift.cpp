@@ -22,7 +22,6 @@ Shift::Shift(Hands& hands) : _hands(hands)
 void Shift::Work()
 {
     const float start = _hands.Now();
-    {static float since[12]; static int lv; if (lv!=_cafe.level) for (float& f:since) f=start; lv=_cafe.level; int i=0; for (auto& t:_cafe.tables){int w=0; for (auto& m:_cafe.machines) w+=t.Wants(m.product); if(!w){ if(start-since[i]>15) Log::Info("ORDERWAIT {} {} {}",lv,i,start-since[i]); since[i]=start;} ++i;}} //TEMP
     if (const std::optional<Errand> errand = Choose())
     {
         _purpose = errand->purpose;

@@ -35,6 +35,9 @@ constexpr int PropStepsThatPay = 1;
 /// Tables come before any upgrade.
 constexpr int LeastTables = 2;
 
+/// In the order of `PropsType`.
+constexpr std::array PropTabs{"MachinesTab", "PlantsTab", "AnimalsTab", "DeliveryTab"};
+
 constexpr int LeastDelivery = 3;
 
 // In seconds.
@@ -177,21 +180,21 @@ std::optional<Shopping::Card> Shopping::StaffCard() const
     return best;
 }
 
-/// The cheapest that pays, among machines and plots.
+/// The cheapest that pays.
 std::optional<Shopping::Card> Shopping::PropCard() const
 {
     std::optional<Card> best;
     for (const UpdateViewData& prop : UpgradeControllerView::OnGetUpgradeControlers())
     {
         const int level = prop.upgradeController->TargetLevel();
-        const bool isMachine = prop.Type == PropsType::Machine;
-        if ((!isMachine && prop.Type != PropsType::Plants) || level > PropStepsThatPay ||
-            !prop.unlockTriggerController->IsUnlocked())
+        const bool isInUse =
+            prop.Type == PropsType::Dron ? _cafe.DeliveryPrice() > 0 : prop.unlockTriggerController->IsUnlocked();
+        if (!isInUse || level > PropStepsThatPay)
             continue;
         const int price = _cafe.hall->priceConfig->UpgradePriceAt(_cafe.level, level);
         const std::string& name = dynamic_cast<Component&>(prop.upgradeController->Upgradable()).Object().Name;
         if (price * PropPaysAt <= _cafe.LeftToPay() && (!best || price < best->price))
-            best = Card{_propsDesk, isMachine ? "MachinesTab" : "PlantsTab", "Buy" + name, price};
+            best = Card{_propsDesk, PropTabs.at(static_cast<std::size_t>(prop.Type)), "Buy" + name, price};
     }
     return best;
 }
