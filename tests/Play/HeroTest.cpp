@@ -11,6 +11,7 @@
 #include "Game/Core/Products/TrayForProducts.h"
 #include "Game/Core/Services/ISettingsService.h"
 #include "Game/Core/Triggers/ScreenVisit.h"
+#include "Game/Core/Updates/UpgradeConfig.h"
 #include "Game/Screens/MainGameModeScreen.h"
 #include "Game/Screens/MenuScreens.h"
 #include "Game/UI/Pointer/PointerBrain.h"
@@ -88,7 +89,8 @@ TEST_F(HeroTest, TheSavedLevelPicksTheNearestRow)
         Store("MainHero", record);
         EnterLevel();
         EXPECT_EQ(Hero().TargetLevel, level) << record;
-        EXPECT_EQ(Hero().TrayView->_tray->MaxCount(), 4 + 2 * level);
+        EXPECT_EQ(Hero().TrayView->_tray->MaxCount(),
+                  Assets::Get<PlayerUpgradeConfig>("config/hero#levels").Row(level).Capacity);
     }
     EXPECT_EQ(Preferences::Get().GetString("MainHero"), R"({"PlayerLevel":0})");
 }

@@ -209,7 +209,7 @@ TEST_F(MakingTest, EveryMachineCooksAndEveryPlotGrows)
         UnlockFarm(i);
         farm[i]->_upgradeController->UpgradeLevelState(4);
     }
-    RunFor(6);
+    RunFor(static_cast<float>(Assets::Get<UpgradeConfig>("config/prop_upgrades#machine").Row(1).Duration) + 2);
     for (const auto& machine : kitchen)
         EXPECT_EQ(machine->MakedProducts().size(), 1) << machine->View().Object().Name;
     for (const auto& plot : farm)

@@ -1,5 +1,6 @@
 #include "Driver/SavedGames.h"
 #include "Engine/Audio/AudioOutput.h"
+#include "Game/Core/Updates/UpgradePriceConfig.h"
 #include "Support/ShoppingTest.h"
 
 #include <set>
@@ -39,7 +40,8 @@ protected:
 TEST_F(SoundTest, AllTheWorkOfAShippedCafeIsHeard)
 {
     const auto& heard = Listen();
-    SavedGame{.level = 3, .unlockSteps = 10, .money = 100}.Write();
+    const int tablePrice = Assets::Get<UpgradePriceConfig>("config/prices#upgrades").BuyPriceAt(3);
+    SavedGame{.level = 3, .unlockSteps = 10, .money = tablePrice, .gateCost = 10000}.Write();
     Start();
     EnterLevelFromHome(3);
     RunFor(1);
@@ -49,7 +51,7 @@ TEST_F(SoundTest, AllTheWorkOfAShippedCafeIsHeard)
     RunFor(3);
     Do("walk CowPen/Collect");
     RunFor(15);
-    EXPECT_THAT(ErrorOf("autoplay 3 80"), HasSubstr("Gave up"));
+    EXPECT_THAT(ErrorOf("autoplay 3 150"), HasSubstr("Gave up"));
     Do("walk Register/Cashier");
     RunFor(10);
 
