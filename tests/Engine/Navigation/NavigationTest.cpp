@@ -111,6 +111,7 @@ TEST_F(NavigationTest, AnAgentLetsItselfBeSeatedAndThrown)
 TEST_F(NavigationTest, AnAgentOutlivesItsSurface)
 {
     NavAgent& agent = Send({0, 0, 3}, {0, 0, 8});
+    agent.Object().KeepAcrossScenes();
     RunFrames(10);
     Await(Scenes::Unload(_yard));
     RunFrames(1);
