@@ -117,7 +117,6 @@ def beep():
 def hero():
     yield from ((f"step_{n}", step(n), -28) for n in range(1, 5))
     yield from ((f"skate_{n}", roll(n), -27) for n in range(1, 4))
-    yield "skates_loop", noise(LOOP, 200, 1100) * wobble(LOOP, 2, 0.5) * wobble(LOOP, 34, 0.3), -28
     yield "jetpack_loop", noise(LOOP, 120, 800) * wobble(LOOP, 22, 0.3) + 0.25 * noise(LOOP, 1200, 3000, 1), -26
     yield "pick", blip(0.12, 420, 900, 1150), -20
     yield "hand_over", together(blip(0.13, 760, 440, 360), 0.3 * wood(520, 0.05)), -20
@@ -126,10 +125,6 @@ def hero():
 
 def money():
     yield "coin", spaced(0.035, [0.7 * bell(1568, 0.1), bell(2093, 0.35)]), -21
-    yield "pay_tick", bell(1760, 0.07), -27
-    yield "coins", spaced(0.05, (bell(pitch, 0.2) for pitch in (1568, 2093, 1760, 2349, 2093, 2637))), -20
-    yield "cash_register", sequence((0, wood(380)), (0.05, rush(0.14, 700, 4000)), (0.17, wood(260)),
-                                    (0.18, bell(2093, 0.8)), (0.18, 0.5 * bell(2637, 0.7))), -18
 
 
 def machines():
@@ -153,15 +148,10 @@ def animals():
 
 
 def cafe():
-    yield "door", spaced(0.09, [wood(300), *(bell((1976, 2349)[i % 2], 0.6) * 0.7**i for i in range(4))]), -23
-    yield "van_loop", motor(62) * wobble(LOOP, 15, 0.4) + 0.25 * noise(LOOP, 150, 700), -24
     yield "van_horn", spaced(0.2, [beep(), beep()]), -20
-    yield "box_drop", spaced(0.13, [punch(0), 0.4 * wood(190)]), -20
     yield "plate", together(struck(1480, 0.2, [(1, 1), (1.62, 0.6), (2.9, 0.3)]), wood(330, 0.06)), -23
-    yield "eat", spaced(0.17, (together(burst(0.1, 700, 3200, i), 0.4 * blip(0.08, 260, 170)) for i in range(3))), -26
     lid = struck(310, 0.3, [(1, 1), (1.53, 0.7), (2.41, 0.5), (3.7, 0.3)])
     yield "trash", sequence((0, burst(0.14, 800, 4000)), (0.05, blip(0.16, 520, 170)), (0.2, 0.6 * lid)), -21
-    yield "knock", spaced(0.16, map(wood, (230, 222, 214))), -18
     blows = [(when, punch(n)) for n, when in enumerate((0.1, 0.32, 0.47, 0.8, 0.98, 1.3, 1.44, 1.7))]
     swings = spaced(0.58, [rush(0.2, 400, 2500)] * 3)
     yield "fight", sequence(*blows, (0, swings), (1.75, blip(0.5, 300, 700, 500, 800, 600, 850))), -18
@@ -169,12 +159,10 @@ def cafe():
     yield "grumble", spaced(0.17, [syllable(0.16, 480, 150, 170), syllable(0.13, 380, 160, 140), growl]), -21
     yield "happy", spaced(0.16, [syllable(0.13, 420, 300, 330), syllable(0.26, 650, 380, 500, 440)]), -23
     yield "bubble", blip(0.09, 600, 1400), -25
-    yield "puff", together(burst(0.35, 250, 1600), 0.5 * blip(0.12, 300, 120)), -22
 
 
 def interface():
     yield "button", together(blip(0.08, 620, 880, 900), 0.25 * wood(900, 0.03)), -21
-    yield "whoosh", rush(0.32, 300, 3000), -25
     yield "denied", spaced(0.13, [blip(0.16, 330, 320), blip(0.28, 247, 233)]), -20
 
 
@@ -183,13 +171,9 @@ def jingles():
     chime = jingle(400, (score.MARIMBA, rise, 110), (score.CELESTA, rise))
     yield "unlock", together(0.7 * burst(0.3, 250, 1600), chime), -15
     yield "upgrade", jingle(600, (score.HARP, climb, 100), (score.CELESTA, climb)), -16
-    yield "task_done", jingle(300, (score.VIBRAPHONE, "G5 C6+E6 - -", 100)), -18
-    yield "reward", jingle(420, (score.CELESTA, "F5 A5 C6 F6 . C6 F6+A6 - - -", 100),
-                           (score.HARP, "F3 C4 F4 A4 . . F4+A4+C5 - - -")), -16
     call = "C5 E5 G5 - E5 . F5 A5 G5 - B4 D5 C5+E5+G5 - - - - -"
     chords = "C3+G3+E4 - - - . . F3+A3+F4 - G3+B3+D4 - - . C3+G3+E4 - - - - -"
     yield "fanfare", jingle(220, (score.TRUMPET, call), (score.BRASS, chords, 78), (score.GLOCKENSPIEL, call, 66)), -14
-    yield "lose", jingle(150, (score.CLARINET, "G4 F4 Eb4 D4 C4 - -"), (score.PIZZICATO, "C3 . G2 . C3")), -18
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 // Nothing piles up in a long day's play. The long form is 8 hours in the busy cafe and 200 trips to the menu:
 //
-//     CAFE_LONG=1 build/release/bin/cafe-tests --gtest_filter='Endurance*'
+//     CAFE_LONG_TESTS=1 build/release/bin/cafe-tests --gtest_filter='Endurance*'
 //
 // Both print their readings as they go. The frame time is only reported.
 

@@ -1,6 +1,6 @@
 // No sequence of touches causes a fault or leaves the player stuck. The long form is 200 runs of five minutes:
 //
-//     CAFE_LONG=1 build/release/bin/cafe-tests --gtest_filter='*RandomPlay*'
+//     CAFE_LONG_TESTS=1 build/release/bin/cafe-tests --gtest_filter='*RandomPlay*'
 //
 // A run depends on its number alone, so a filter that ends in "/17" repeats the one that failed, and
 // GTEST_TOTAL_SHARDS with GTEST_SHARD_INDEX spreads them over processes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Support/LevelTest.h"
+#include "Support/LongForm.h"
 
 namespace cafe
 {
@@ -12,8 +13,6 @@ class SavedCafeTest : public LevelTest
 protected:
     static constexpr int Level = 4;
     static constexpr std::array Areas{"Hall", "Kitchen", "Farm", "Zones"};
-
-    static bool IsLongForm() { return std::getenv("CAFE_LONG_TESTS") != nullptr; }
 
     /// Ends the run; the next one finds a copy of `folder` as its data folder, or an empty one.
     void RestartOn(const std::filesystem::path& folder = {});

@@ -2,17 +2,18 @@
 
 #include "Driver/SavedGames.h"
 #include "Support/LevelTest.h"
+#include "Support/LongForm.h"
 
 namespace cafe
 {
 
-/// For checks that have a short form in the suite, and a long one when the environment has CAFE_LONG=1.
+/// For checks that have a short form in the suite, and a long one when the environment has CAFE_LONG_TESTS=1.
 class SoakTest : public LevelTest
 {
 public:
     template <class T> static T ShortOrLong(T inTheSuite, T inTheLongForm)
     {
-        return std::getenv("CAFE_LONG") ? inTheLongForm : inTheSuite;
+        return IsLongForm() ? inTheLongForm : inTheSuite;
     }
 
 protected:

@@ -1,21 +1,39 @@
 #include "Engine/Scene/ObjectBuilder.h"
 
 #include "Engine/Assets/Asset.h"
+#include "Engine/Core/Engine.h"
 #include "Engine/Scene/Layers.h"
 #include "Engine/Scene/Templates.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace cafe
 {
 namespace
 {
 
+/// The assets that scenes hold in place, by their descriptions. Like any other they are made once, not on every load.
+struct AssetsInPlace final : Owner
+{
+    std::unordered_map<const Json*, Owner*> made;
+};
+
 /// Resolves the names in one file's reference fields.
 class SceneReadContext final : public AssetReadContext
 {
 public:
     explicit SceneReadContext(const SceneObject::List& roots) : _roots(roots) {}
+
+    Owner& FindAsset(const Json& reference, WantedType type) override
+    {
+        if (!reference.IsObject())
+            return AssetReadContext::FindAsset(reference, type);
+        Owner*& asset = Engine::System<AssetsInPlace>().made[&reference];
+        if (!asset)
+            asset = &AssetReadContext::FindAsset(reference, type);
+        return *asset;
+    }
 
     Owner& FindInScene(const Json& reference, WantedType type) override
     {

@@ -9,7 +9,8 @@ namespace cafe
 class ObjectBuilder
 {
 public:
-    /// Throws a `DataError` that names file, object and field.
+    /// The descriptions are cached ones, which last for the run. Throws a `DataError` that names file, object and
+    /// field.
     static SceneObject::List Build(std::span<const Json> descriptions, std::string_view path);
     static std::unique_ptr<SceneObject> Copy(const SceneObject& original);
 

@@ -96,6 +96,8 @@ public:
         const std::type_info* type;
     };
 
+    Fields() { _fields.reserve(UsualCount); }
+
     template <class T> static Fields Of(const T& object)
     {
         Fields fields;
@@ -118,6 +120,8 @@ public:
     void CopyFrom(const Fields& original, const CopyOf& copyOf) const;
 
 private:
+    static constexpr std::size_t UsualCount = 16;
+
     static std::string_view TakeName(std::string_view& names);
 
     std::vector<Field> _fields;

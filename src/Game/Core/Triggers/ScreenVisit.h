@@ -33,6 +33,9 @@ public:
         });
         const Ref<T> screen = (co_await _screens.ShowScreen<T>(std::move(setup))).template As<T>();
         isShown = static_cast<bool>(screen);
+        // Whatever went with the main screen (a tutorial message) has given the joystick back meanwhile.
+        if (isShown)
+            Begin();
         co_return screen;
     }
 

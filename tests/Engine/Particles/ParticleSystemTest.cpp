@@ -1,5 +1,5 @@
-#include "Engine/Graphics/Graphics.h"
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Graphics/Graphics.h"
 #include "Engine/Scene/Templates.h"
 #include "Support/EngineTest.h"
 

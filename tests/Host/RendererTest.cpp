@@ -1,3 +1,4 @@
+#include "Host/Renderer.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Graphics/MeshRenderer.h"
@@ -6,7 +7,6 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Scene/Templates.h"
 #include "Host/OffscreenContext.h"
-#include "Host/Renderer.h"
 #include "Support/EngineTest.h"
 
 namespace cafe

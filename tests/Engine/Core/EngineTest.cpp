@@ -1,5 +1,5 @@
-#include "Engine/Storage/Files.h"
 #include "Support/EngineTest.h"
+#include "Engine/Storage/Files.h"
 
 #include <set>
 

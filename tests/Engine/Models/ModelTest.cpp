@@ -1,6 +1,6 @@
+#include "Engine/Models/Model.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/MeshRenderer.h"
-#include "Engine/Models/Model.h"
 #include "Engine/Scene/Templates.h"
 #include "Engine/Storage/Files.h"
 #include "Support/EngineTest.h"

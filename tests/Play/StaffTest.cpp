@@ -1,4 +1,5 @@
 #include "Support/LevelTest.h"
+#include "Support/LongForm.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Scene/Scene.h"
@@ -512,17 +513,24 @@ TEST_P(StaffShift, AnOrderThatWasGivenUpStaysClaimedAndCanStillBeServed)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, StaffShift, testing::Values(2, 3));
 
-/// Too long for every run of the suite: ask for them with --gtest_also_run_disabled_tests.
-using LongStaffShift = StaffShift;
+/// Too long for every run of the suite.
+struct LongStaffShift : StaffShift
+{
+    void SetUp() override
+    {
+        if (!IsLongForm())
+            GTEST_SKIP() << "Only with CAFE_LONG_TESTS=1";
+    }
+};
 
-TEST_P(LongStaffShift, DISABLED_KeepsTheCafeEarningForHalfAnHour)
+TEST_P(LongStaffShift, KeepsTheCafeEarningForHalfAnHour)
 {
     Begin();
     Work(30);
     EXPECT_LT(_longestWait, 900);
 }
 
-TEST_P(LongStaffShift, DISABLED_KeepsAShippedLevelEarningForHalfAnHour)
+TEST_P(LongStaffShift, KeepsAShippedLevelEarningForHalfAnHour)
 {
     EnterLevel(GetParam(), "");
     // Only the hero can buy its beans.

@@ -1,5 +1,5 @@
-#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Graphics.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Support/EngineTest.h"
 

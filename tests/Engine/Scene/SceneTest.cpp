@@ -71,7 +71,7 @@ struct SceneTest : EngineTest
 
 TEST_F(SceneTest, TemplatesAreOverriddenAndReferencesFindTheNearestName)
 {
-    LoadObjects(R"([
+    const Scene& scene = LoadObjects(R"([
         {"name": "A", "template": "templates/lamp", "position": [5, 0, 0], "rotation": [0, 90, 0], "scale": 2,
          "components": {"TestLamp": {"Tint": "#ff0000", "Others": "Row/*", "Spare": "templates/lamp"}},
          "overrides": {"Switch": {"position": [0, 0, 1]}}},
@@ -87,6 +87,8 @@ TEST_F(SceneTest, TemplatesAreOverriddenAndReferencesFindTheNearestName)
     EXPECT_EQ(b.Others.at(0), a.Switch);
     EXPECT_EQ(a.Others.at(1)->Name, "Two");
     EXPECT_EQ(a.Spare->Object().GetScene(), nullptr);
+    EXPECT_EQ(Scenes::LoadNow(scene.Key()).Roots().at(1)->Get<TestLamp>().Bulb, b.Bulb)
+        << "not one more for every load";
 }
 
 TEST_F(SceneTest, ACloneRefersIntoItselfAndEndsWithTheLevel)
