@@ -4,6 +4,7 @@
 #include "Engine/Services/Network.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
+#include "Game/Core/AppStates/AppStateLevelLoading.h"
 #include "Game/Core/AppStates/AppStateMenu.h"
 #include "Game/Core/AppStates/SpareAppStates.h"
 #include "Game/Core/LevelController/ILevelController.h"
@@ -145,6 +146,37 @@ TEST_F(MenuTest, ASwitchIsRefusedWhileOneRunsAndPossibleAfterOneFailed)
     int setups = 0;
     EXPECT_FALSE(Await(screens.ShowScreen<IShopScreen>([&setups](IUiScreen&) { ++setups; })));
     EXPECT_EQ(setups, 1);
+}
+
+TEST_F(MenuTest, EachLevelLoadNeedsItsOwnSetupAndEveryRequestIsLogged)
+{
+    Start();
+    ASSERT_TRUE(Reaches<IHomeScreen>());
+    auto& states = Service<IAppStateService>();
+    const auto load = [&states](int level) {
+        return states.GoToStateAsync<AppStateLevelLoading>(
+            [level](AppStateLevelLoading& state) { state.SetLevelManually("Normal", level, true, true); });
+    };
+    const auto count = [this](const std::string& line) { return std::ranges::count(Lines(), line); };
+
+    for (const int level : {2, 3})
+    {
+        Await(load(level));
+        EXPECT_TRUE(Reaches<IMainGameModeScreen>());
+        EXPECT_EQ(Service<ILevelController>().CurrentLevel().Value(), level);
+        Await(states.GoToStateAsync<AppStateMenu>());
+        ASSERT_TRUE(Reaches<IHomeScreen>());
+    }
+    EXPECT_EQ(count("Next state wasn't specified"), 1);
+    EXPECT_THAT([&] { Await(states.GoToStateAsync<AppStateLevelLoading>()); },
+                FailsWith("Loading mode wasn't specified"));
+
+    auto running = load(4);
+    const auto before = count("App state -> AppStateMenu");
+    EXPECT_THAT([&] { Await(states.GoToStateAsync<AppStateMenu>()); }, FailsWith("in tranzition"));
+    EXPECT_EQ(count("App state -> AppStateMenu"), before + 1);
+    Await(std::move(running));
+    EXPECT_EQ(Service<ILevelController>().CurrentLevel().Value(), 4);
 }
 
 TEST_F(MenuTest, TheGridShowsSavedProgressAndOnlyOpenLevelsLoad)
