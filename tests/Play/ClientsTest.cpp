@@ -4,6 +4,7 @@
 #include "Game/Core/Cafe/Cafe.h"
 #include "Game/Core/Cafe/Hall/CafeHall.h"
 #include "Game/Core/LevelSettings/LevelInformation.h"
+#include "Game/Core/Props/TextGenerator3D.h"
 #include "Game/Core/Services/CafeNamingService.h"
 #include "Game/Tutorial/TutorialBaseAction.h"
 #include "Support/LevelTest.h"
@@ -295,6 +296,17 @@ TEST_F(ClientsTest, TheSameSeedBringsTheSameGuests)
     const auto first = play(7);
     EXPECT_TRUE(play(7) == first);
     EXPECT_FALSE(play(8) == first);
+}
+
+TEST_F(ClientsTest, TheFirstLevelWritesTheDefaultNameInTheSignsColour)
+{
+    ASSERT_FALSE(BinaryFiles::Exists(CafeNamingService::SAVE_FILE_NAME));
+    Open();
+    const auto saved = BinaryFiles::Read<CafeNamingService::Data>(CafeNamingService::SAVE_FILE_NAME);
+    EXPECT_EQ(saved.CafeName, "TAMKO CAFE");
+    EXPECT_EQ(saved.TextColor, Scenes::Find<TextGenerator3D>()->GetColor());
+    EXPECT_TRUE(saved.IsNameSetted);
+    EXPECT_FALSE(saved.CanShowWindow);
 }
 
 TEST_F(ClientsTest, ADamagedNameFileIsSetAsideAndANewNameIsKept)
