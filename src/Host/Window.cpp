@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace cafe
 {
 namespace
@@ -45,7 +47,9 @@ struct Window::Video
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        // Left to itself, SDL falls back on a window that nobody can see.
+        // Left to itself, SDL falls back on a window that nobody can see; a driver named as nothing counts as none.
+        if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && *driver == '\0')
+            ::unsetenv("SDL_VIDEODRIVER");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
         if (SDL_Init(SDL_INIT_VIDEO) != 0)
             Fail("There is no display to open a window on");

@@ -32,6 +32,7 @@ TEST_F(ProgramsTest, WhatKeepsTheGameFromRunningIsToldAndIsAFailure)
     };
     expectRefusal("", "--size 540x", "WxH");
     expectRefusal("SDL_VIDEODRIVER=x11 DISPLAY=", "", "no display");
+    expectRefusal("SDL_VIDEODRIVER= DISPLAY=", "", "no display");
     expectRefusal("SDL_VIDEODRIVER=dummy", "", "OpenGL ES 3");
 
     Files::Replace(_folder / "file", "");
