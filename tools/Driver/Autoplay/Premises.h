@@ -36,7 +36,8 @@ struct Source
 struct Works : Source
 {
     int Loaded() const { return static_cast<int>(accepter->AcceptedProducts().size()); }
-    int Room() const { return accepter->MaxCountAcceptedProduct() - Loaded(); }
+    /// Two carriers that hand feed in at once may both fill a pen's last point, so it can hold one more than it takes.
+    int Room() const { return std::max(0, accepter->MaxCountAcceptedProduct() - Loaded()); }
     /// The products that are ready or have their ingredients.
     int Stock() const { return Ready() + Loaded() / inputsPerProduct; }
 
