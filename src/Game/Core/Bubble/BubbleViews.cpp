@@ -32,6 +32,7 @@ void ABaseBubbleView::OnStart()
 
 void ABaseBubbleView::ShowBubble()
 {
+    _isShown = true;
     _animation.KillWithCompletion();
     _bubble->SetActive(true);
     if (_bubble->LocalScale() != Vec3(1))
@@ -40,6 +41,7 @@ void ABaseBubbleView::ShowBubble()
 
 void ABaseBubbleView::HideBubble()
 {
+    _isShown = false;
     _animation.KillWithCompletion();
     if (_bubble->LocalScale() != Vec3(0))
         _animation = Tweens::Scale(*_bubble, 0.0f, PopTime).OnComplete(*this, [this] { _bubble->SetActive(false); });
@@ -50,6 +52,15 @@ void ABaseBubbleView::ShowAtOnce()
     _animation.Kill();
     _bubble->SetLocalScale(Vec3(1));
     _bubble->SetActive(true);
+}
+
+void ABaseBubbleView::Settle()
+{
+    // A hide that came meanwhile is still shrinking it, and puts it away at the end.
+    if (_isShown || _animation.IsActive())
+        return;
+    _bubble->SetLocalScale(Vec3(0));
+    _bubble->SetActive(false);
 }
 
 void ClientBubbleView::Describe(Fields& fields)
@@ -93,8 +104,7 @@ void WantBubbleView::UpdateData(const IBubbleData& bubbleData)
     {
         _complete->SetActive(false);
         BuildRows(*order);
-        ShowAtOnce();
-        Flash(_bubble).Detach();
+        FlashRows().Detach();
     }
     else
     {
@@ -117,6 +127,13 @@ void WantBubbleView::BuildRows(const IOrder& order)
         if (const IProductData* data = _productDatabase->GetProductData(name))
             Clone(*_prefabUIInfo, _content.Get()).Build(CountNamed(order.ProductsData(), name), *data->ProductSprite());
     }
+}
+
+Task<> WantBubbleView::FlashRows()
+{
+    ShowAtOnce();
+    co_await Delay(FlashTime);
+    Settle();
 }
 
 Task<> WantBubbleView::Flash(Ref<SceneObject> object)

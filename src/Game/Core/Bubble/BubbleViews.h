@@ -35,14 +35,18 @@ public:
 
 protected:
     void OnStart() override;
-    /// Shows it at full size, without growing.
+    /// Puts it up at full size for a moment, without growing, whatever it was doing.
     void ShowAtOnce();
+    /// Ends such a moment: back to what the last show or hide asked for. Hidden, it is left at nothing, so that the
+    /// next show grows it again.
+    void Settle();
 
     Ref<SceneObject> _bubble;
 
 private:
     Ref<Collider> _bubbleTrigger;
     Tween _animation;
+    bool _isShown = false;
 };
 
 /// A spoken line, which goes away by itself.
@@ -70,6 +74,7 @@ public:
 
 private:
     void BuildRows(const IOrder& order);
+    Task<> FlashRows();
     Task<> Flash(Ref<SceneObject> object);
 
     Ref<SceneObject> _content;

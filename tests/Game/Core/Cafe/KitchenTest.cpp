@@ -101,6 +101,21 @@ TEST_F(KitchenTest, AnIngredientCookedBeforeItLandsTakesNoInputPoint)
     EXPECT_EQ(Jug(), 100);
 }
 
+TEST_F(KitchenTest, TheIngredientsAreUsedUpBeforeTheDishIsMade)
+{
+    EnterLevel();
+    ICookingMachine& machine = Unlocked(Juicer);
+    std::vector<int> objectsAtEachChange;
+    Lifetime watch;
+    machine.OnAccepterChangeValue().Subscribe(watch, [&] { objectsAtEachChange.push_back(Scenes::ObjectCount()); });
+    Give(machine, {"orange"});
+    RunFor(5);
+
+    ASSERT_EQ(objectsAtEachChange.size(), 2) << "one when the orange lands, one when it goes into the juice";
+    EXPECT_EQ(objectsAtEachChange[1], objectsAtEachChange[0]) << "the juice was made before the orange was used up";
+    EXPECT_EQ(machine.MakedProducts().size(), 1);
+}
+
 TEST_F(KitchenTest, TheCafeListsItsFiveAreasInOrder)
 {
     EnterLevel();

@@ -152,6 +152,35 @@ TEST_F(TableTest, TheBubbleFlashesEachChangeAndShowsAnOpenOrderToTheHero)
     EXPECT_FALSE(bubble.IsActive() || At("Table2", "Cancel").IsActive());
 }
 
+TEST_F(TableTest, AfterEveryChangeTheBubbleGrowsForTheHeroAndStaysWhileHeStandsThere)
+{
+    const SceneObject& bubble = At("Table2", "Bubble");
+    const auto expectGrowing = [&] {
+        StandAt(table.TableWaiterPose(), 0.15f);
+        EXPECT_TRUE(bubble.IsActive());
+        EXPECT_GT(bubble.LocalScale().x, 0.05f) << "has begun";
+        EXPECT_LT(bubble.LocalScale().x, 0.9f) << "is growing, not popping up";
+        RunFor(0.5f);
+        EXPECT_EQ(bubble.LocalScale(), Vec3(1));
+    };
+    SeatedClient& client = Seat();
+    PlaceOrder(client, {"pie", "bread", "pie"});
+    RunFor(1);
+    ASSERT_FALSE(bubble.IsActive());
+    expectGrowing();
+
+    Serve("bread");
+    RunFor(1);
+    EXPECT_TRUE(bubble.IsActive()) << "the hero still stands there";
+    EXPECT_EQ(bubble.LocalScale(), Vec3(1));
+
+    StandAside(1);
+    Serve("pie");
+    RunFor(1);
+    EXPECT_FALSE(bubble.IsActive());
+    expectGrowing();
+}
+
 TEST_F(TableTest, SeatsAndWaiterPosesCanBeReachedAndThePoseIsInTheZone)
 {
     Table(0).Unlock();

@@ -48,7 +48,10 @@ Task<> CookMachine::StartMake()
     {
         Log::Info("Start cook");
         _inProcessing = true;
-        co_await Cook(UseUpInputs(*recipe), Product::Make(recipe->OutputProduct()));
+        // In this order, so that a seed plays one game: the inputs are gone before the dish exists.
+        ProductList inputs = UseUpInputs(*recipe);
+        ProductPtr dish = Product::Make(recipe->OutputProduct());
+        co_await Cook(std::move(inputs), std::move(dish));
     }
     _view->StopCookingAnim();
     _inProcessing = false;
