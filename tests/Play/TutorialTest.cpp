@@ -158,7 +158,7 @@ TEST_F(TutorialTest, TheSecondLevelWaitsSilentlyForASaleAndHoldsTheAdvertsBack)
     EXPECT_EQ(restarts, 1);
 }
 
-TEST_F(TutorialTest, ASituationInterruptsTheLevelsStepAndIsShownOnlyOnce)
+TEST_F(TutorialTest, ASituationGivesTheLevelsStepAndItsArrowBackAndIsShownOnlyOnce)
 {
     StoreStep("1_7");
     EnterLevel(1, "");
@@ -176,6 +176,102 @@ TEST_F(TutorialTest, ASituationInterruptsTheLevelsStepAndIsShownOnlyOnce)
     Do("walk TrashZone");
     EXPECT_FALSE(Brain().IsMessageOpen());
 }
+
+struct Situation
+{
+    std::string name;
+    int level;
+    TutorialBrain::SituationEvent& start;
+    std::string firstKey;
+    /// The level's step that waits for an action, with its message closed, and the action.
+    std::string waitingStep;
+    std::string action;
+    std::string nextStep;
+
+    friend void PrintTo(const Situation& situation, std::ostream* out) { *out << situation.name; }
+};
+
+class SituationTest : public TutorialTest, public testing::WithParamInterface<Situation>
+{
+protected:
+    static std::string Message() { return Scenes::FindObject("MessageText")->Get<Label>().Text(); }
+
+    /// Reads the situation's messages, as they come, until it is over.
+    void ReadSituation()
+    {
+        while (Brain().CurrentSituationStep)
+            TapWhenReady("TutorialButton");
+    }
+};
+
+// A situation runs beside the level's tutorial: it covers the level's message and gives it back, a level step goes on
+// listening meanwhile, and one that comes up waits for the situation to have been read.
+TEST_P(SituationTest, RunsBesideTheLevelsTutorialWithoutHoldingItUp)
+{
+    const Situation& situation = GetParam();
+    EnterLevel(situation.level, "");
+    ASSERT_TRUE(RunUntil(IsFrozen, 2));
+    const std::string firstStep = Step();
+    const std::string firstMessage = Message();
+
+    int removed = 0;
+    situation.start.Raise([&] { ++removed; });
+    ASSERT_TRUE(Brain().CurrentSituationStep);
+    EXPECT_EQ(Brain().CurrentSituationStep->Key(), situation.firstKey);
+    EXPECT_EQ(Message(), Translate(situation.firstKey));
+    EXPECT_EQ(removed, 1);
+    ReadSituation();
+    EXPECT_TRUE(Brain().IsMessageOpen()) << "the level's message is still to be read";
+    EXPECT_EQ(Message(), firstMessage);
+    EXPECT_TRUE(IsFrozen());
+    EXPECT_EQ(Step(), firstStep);
+
+    // From here on, no message that the player has closed may show again.
+    std::set<std::string> closed{firstMessage};
+    std::vector<std::string> comeBack;
+    std::string shown = firstMessage;
+    Lifetime watch;
+    EveryFrame().Subscribe(watch, [&] {
+        if (!Brain().IsMessageOpen() || Message() == shown)
+            return;
+        closed.insert(shown);
+        shown = Message();
+        if (closed.contains(shown))
+            comeBack.push_back(shown);
+    });
+    DismissMessages();
+    ASSERT_EQ(Step(), situation.waitingStep);
+    closed.insert(shown);
+
+    situation.start.Raise({});
+    ASSERT_TRUE(RunUntil(IsFrozen, 2));
+    EXPECT_FALSE(CanSteer());
+    TutorialBaseAction::OnCompleted.Raise(situation.action);
+    EXPECT_EQ(Step(), situation.nextStep) << "the action counts at once";
+    EXPECT_EQ(Message(), Translate(situation.firstKey)) << "and waits for the situation to have been read";
+    ReadSituation();
+    EXPECT_EQ(Message(), Translate(situation.nextStep));
+    DismissMessages();
+    EXPECT_THAT(comeBack, testing::IsEmpty());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(CanSteer());
+
+    const TutorData saved = Saved(situation.level);
+    const std::string resumeAt = saved.IsCompleted ? "" : saved.LastKey;
+    EXPECT_EQ(resumeAt, Step());
+    QuitAndStart();
+    EnterLevelFromHome(situation.level);
+    EXPECT_EQ(Step(), resumeAt);
+    situation.start.Raise({});
+    EXPECT_FALSE(Brain().CurrentSituationStep) << "seen once is enough";
+}
+
+INSTANTIATE_TEST_SUITE_P(ThePigTheTroublemakerAndTheFarm, SituationTest,
+                         testing::Values(Situation{"Pig", 1, TutorialBrain::OnPigTutor, "4_1", "1_3", "Tray", "1_4"},
+                                         Situation{"Troublemaker", 2, TutorialBrain::OnHaterTutor, "5_1", "2_2", "Cash",
+                                                   "2_3"},
+                                         Situation{"Farm", 3, TutorialBrain::OnFarmTutor, "6_1", "3_2", "Cash", "3_3"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(TutorialTest, MeetingAPenOrTheTroublemakerStartsItsTutorial)
 {

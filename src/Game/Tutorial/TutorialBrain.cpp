@@ -129,78 +129,146 @@ void TutorialBrain::ConfigureSituationTutorial(const StepList& list)
 void TutorialBrain::NextStep(Step step)
 {
     CurrentStep = step;
+    _isLevelStepLive = false;
     if (!step)
         return;
     CurrentStepKey = step->Key();
-    Begin(step, &TutorialBrain::CompeledStep);
+    _levelTurn.Restart(*this);
+    Run(std::move(step), Track::Level).Detach().Until(_levelTurn);
 }
 
 void TutorialBrain::NextSituationStep(Step step)
 {
     CurrentSituationStep = step;
-    if (step)
-        Begin(step, &TutorialBrain::CompeledSituationStep);
-    else
-        NextStep(CurrentStep);
+    if (!step)
+        return;
+    _situationTurn.Restart(*this);
+    Run(std::move(step), Track::Situation).Detach().Until(_situationTurn);
 }
 
 void TutorialBrain::CompeledStep()
 {
+    Log::Error("Complete step");
+    _levelTurn.End();
     const bool wasEnd = CurrentStep->isEnd;
-    Finish(*CurrentStep);
+    if (wasEnd)
+        EndLevel();
     NextStep(TakeFirst(_stepsQueue));
     _saveService->Save(TutorData{CurrentLevel, CurrentStepKey, wasEnd}, TutorData::KeyFor(CurrentLevel));
 }
 
 void TutorialBrain::CompeledSituationStep()
 {
-    Finish(*CurrentSituationStep);
+    Log::Error("Complete step");
+    _situationTurn.End();
+    if (CurrentSituationStep->isEnd)
+        EndSituation();
     NextSituationStep(TakeFirst(_stepsSituationQueue));
     _saveService->Save(SituationTutor{_isPigCompleted, _isHaterCompleted, _isFarmCompleted}, SituationTutor::Key);
 }
 
-void TutorialBrain::Begin(Step step, Completion completion)
+Task<> TutorialBrain::Run(Step step, Track track)
 {
-    _turn.Restart(*this);
-    Run(std::move(step), completion).Detach().Until(_turn);
-}
+    const bool isLevel = track == Track::Level;
+    // Its message and its button would cover the situation's.
+    if (isLevel && _isSituationMessage)
+        co_await WaitUntil([this] { return !_isSituationMessage; });
 
-Task<> TutorialBrain::Run(Step step, Completion completion)
-{
     const bool isSkip = step->Key() == SkipKey;
+    const bool hasMessage = !step.As<EmptyStep>();
     if (!isSkip)
-    {
-        _stepMessage->SetText(Translate(step->Key()));
-        _stepPicture->SetSprite(step->Picture());
-    }
+        Show(*step);
     step->HideButton().SetInteractable(false);
-    if (!IsMessageOpen() && !step.As<EmptyStep>())
+    if (!IsMessageOpen() && hasMessage)
         OpenMessage();
+    if (hasMessage)
+        (isLevel ? _isLevelMessage : _isSituationMessage) = true;
     co_await WaitUntil([this] { return _panel != Panel::Opening; });
+    if (isLevel && _isSituationMessage)
+    {
+        // A situation came up while the panel was opening.
+        co_await WaitUntil([this] { return !_isSituationMessage; });
+        if (!isSkip && _isLevelMessage)
+            Show(*step);
+    }
 
     if (CurrentLevel == 1)
         PointerBrain::SetTutorState.Raise(true);
-    step->HideButton().RemoveAllListeners();
-    step->Init();
-    step->OnCompleted.Subscribe(_turn, [this, completion] { (this->*completion)(); });
-    step->OnHide.Subscribe(_turn, [this] { HideMessage(); });
+    Arm(*step);
+    Listen(*step, track);
     if (isSkip)
     {
-        HideMessage();
-        (this->*completion)();
+        CloseMessage(track);
+        isLevel ? CompeledStep() : CompeledSituationStep();
     }
 }
 
-void TutorialBrain::Finish(const TutorialBaseStep& step)
+void TutorialBrain::Show(const TutorialBaseStep& step)
 {
-    Log::Error("Complete step");
-    _turn.End();
-    if (!step.isEnd)
-        return;
+    _stepMessage->SetText(Translate(step.Key()));
+    _stepPicture->SetSprite(step.Picture());
+}
+
+// The button is shared, so whoever has the panel takes all of its listeners.
+void TutorialBrain::Arm(TutorialBaseStep& step)
+{
+    step.HideButton().RemoveAllListeners();
+    step.Init();
+}
+
+void TutorialBrain::Listen(TutorialBaseStep& step, Track track)
+{
+    if (track == Track::Level)
+    {
+        _isLevelStepLive = true;
+        step.OnCompleted.Subscribe(_levelTurn, [this] { CompeledStep(); });
+        step.OnHide.Subscribe(_levelTurn, [this] { CloseMessage(Track::Level); });
+    }
+    else
+    {
+        step.OnCompleted.Subscribe(_situationTurn, [this] { CompeledSituationStep(); });
+        step.OnHide.Subscribe(_situationTurn, [this] { CloseMessage(Track::Situation); });
+    }
+}
+
+void TutorialBrain::EndLevel()
+{
+    ReleasePointer();
+    // A situation that has the panel closes it, and lets the adverts go on, when it ends.
+    if (_isSituationMessage)
+    {
+        _isLevelMessage = false;
+        return ChangeButtonsState(true);
+    }
+    HideMessage();
+    ChangeButtonsState(true);
+    InterstitialAdsController::OnRestartTimer.Raise();
+}
+
+void TutorialBrain::EndSituation()
+{
+    if (_isLevelMessage)
+    {
+        _isSituationMessage = false;
+        return ReturnToLevel();
+    }
     ReleasePointer();
     HideMessage();
     ChangeButtonsState(true);
     InterstitialAdsController::OnRestartTimer.Raise();
+    ReturnToLevel();
+}
+
+// The level's step has gone on listening for its action, but lost the button, and the arrow to the situation.
+void TutorialBrain::ReturnToLevel()
+{
+    if (!CurrentStep || !_isLevelStepLive)
+        return;
+    if (CurrentLevel == 1)
+        PointerBrain::SetTutorState.Raise(true);
+    if (_isLevelMessage)
+        Show(*CurrentStep);
+    Arm(*CurrentStep);
 }
 
 void TutorialBrain::OpenMessage()
@@ -227,9 +295,26 @@ Task<> TutorialBrain::Freeze()
     EveryFrame().Subscribe(_message, [this] { Time::SetScale(_screens->IsSwitching() ? 1 : FrozenTimeScale); });
 }
 
+void TutorialBrain::CloseMessage(Track track)
+{
+    if (track == Track::Level && _isSituationMessage)
+    {
+        _isLevelMessage = false;
+        return;
+    }
+    if (track == Track::Situation && _isLevelMessage)
+    {
+        _isSituationMessage = false;
+        return ReturnToLevel();
+    }
+    HideMessage();
+}
+
 void TutorialBrain::HideMessage()
 {
     Log::Error("HideMessage");
+    _isLevelMessage = false;
+    _isSituationMessage = false;
     _panel = Panel::Closed;
     _message.End();
     Unfreeze();

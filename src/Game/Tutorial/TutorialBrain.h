@@ -17,7 +17,9 @@ class Label;
 
 /// Runs the tutorials of the first three levels and the three one-off situation tutorials, on one message panel that
 /// freezes the game while it is open. It is part of the main screen, so it is made afresh after every other screen and
-/// resumes from the saved step. A situation interrupts the level's step, which is shown again afterwards.
+/// resumes from the saved step. A situation runs beside the level's tutorial, each with its own queue and step: its
+/// messages cover the level's, whose step goes on listening meanwhile, and a level step that comes up while they are
+/// open waits until they have been read.
 class TutorialBrain final : public Component
 {
 public:
@@ -43,7 +45,11 @@ public:
 private:
     using StepList = std::vector<Ref<TutorialBaseStep>>;
     using StepQueue = std::deque<Ref<TutorialBaseStep>>;
-    using Completion = void (TutorialBrain::*)();
+    enum class Track
+    {
+        Level,
+        Situation
+    };
 
     enum class Panel
     {
@@ -62,11 +68,17 @@ private:
     void CompeledStep();
     void CompeledSituationStep();
 
-    void Begin(Ref<TutorialBaseStep> step, Completion completion);
-    Task<> Run(Ref<TutorialBaseStep> step, Completion completion);
-    void Finish(const TutorialBaseStep& step);
+    Task<> Run(Ref<TutorialBaseStep> step, Track track);
+    void Show(const TutorialBaseStep& step);
+    void Arm(TutorialBaseStep& step);
+    void Listen(TutorialBaseStep& step, Track track);
+    void EndLevel();
+    void EndSituation();
+    void ReturnToLevel();
 
     void OpenMessage();
+    /// Closes one tutorial's message; the panel closes with the last.
+    void CloseMessage(Track track);
     Task<> Freeze();
     void FadeTo(float alpha, Clock clock);
     void ChangeButtonsState(bool state) const;
@@ -94,8 +106,14 @@ private:
 
     Panel _panel = Panel::Closed;
     Tween _fade;
-    /// While one step has the panel and is listened to.
-    Lifetime _turn;
+    /// While each tutorial's step runs and is listened to.
+    Lifetime _levelTurn;
+    Lifetime _situationTurn;
+    /// The level step has been started, and not only queued behind a situation's messages.
+    bool _isLevelStepLive = false;
+    /// Whose message is up and not yet closed. A situation's covers the level's.
+    bool _isLevelMessage = false;
+    bool _isSituationMessage = false;
     /// While the panel is open.
     Lifetime _message;
 };
