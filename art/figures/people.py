@@ -74,7 +74,7 @@ def troublemaker():
 
 def vip():
     skin = SKIN_TAN
-    head = under(hats.crown(), skull(skin) + shades(GOLD) + grin() + hair(SHORT, CREAM))
+    head = skull(skin) + shades(GOLD) + grin() + hair(SHORT, CREAM)
     cape = garment([(0.36, 0.24), (0.3, 0.6), (0.22, 0.88)], PURPLE).where(lambda x, y, z: z < -0.02)
     lining = cape.scaled(-0.98, 1, 0.98)
     lining = replace(lining, triangles=lining.triangles[:, ::-1], normals=-lining.normals).painted(WINE)

@@ -13,7 +13,7 @@ REGISTER_TYPE(ActorSkinSetter);
 
 void ActorSkinConfig::Describe(Fields& fields)
 {
-    DESCRIBE(fields, SkinMesh, SkinMaterial);
+    DESCRIBE(fields, SkinMesh, SkinMaterial, NoHat);
 }
 
 void ActorSkinDatabase::Describe(Fields& fields)
@@ -28,14 +28,24 @@ void ActorSkinSetter::Describe(Fields& fields)
 
 void ActorSkinSetter::OnCreate()
 {
-    const bool isCustom = _eActorSkinType == eActorSkinType::Custom && _customSkin;
-    SetSkin(isCustom ? *_customSkin : _skinDatabase->GetRandomClientSkin());
+    Worn();
+}
+
+const ActorSkinConfig& ActorSkinSetter::Worn()
+{
+    if (!_worn)
+    {
+        const bool isCustom = _eActorSkinType == eActorSkinType::Custom && _customSkin;
+        SetSkin(isCustom ? *_customSkin : _skinDatabase->GetRandomClientSkin());
+    }
+    return *_worn;
 }
 
 void ActorSkinSetter::SetSkin(const ActorSkinConfig& skin)
 {
     _body->Mesh = skin.SkinMesh;
     _body->Material = skin.SkinMaterial;
+    _worn = skin;
 }
 
 } // namespace cafe

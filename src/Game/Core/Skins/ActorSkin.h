@@ -25,6 +25,8 @@ public:
     Ref<Mesh> SkinMesh;
     /// Without one the mesh shows its own colours.
     Ref<Material> SkinMaterial;
+    /// The head has something of its own on top (a cap, a beret, a bun, puffs) that no hat may go over.
+    bool NoHat = false;
 };
 
 class ActorSkinDatabase final : public Asset
@@ -46,6 +48,9 @@ public:
     void Describe(Fields& fields) override;
 
     void SetSkin(const ActorSkinConfig& skin);
+    /// The skin the model wears; it is dressed now if that has not happened yet, so that whatever is created
+    /// before it on the same model still knows.
+    const ActorSkinConfig& Worn();
 
 private:
     void OnCreate() override;
@@ -54,6 +59,7 @@ private:
     Ref<ActorSkinConfig> _customSkin;
     Ref<ActorSkinDatabase> _skinDatabase;
     Ref<SkinnedMeshRenderer> _body;
+    Ref<const ActorSkinConfig> _worn;
 };
 
 } // namespace cafe

@@ -27,13 +27,15 @@ REGISTER_TYPE(PetSetter);
 
 void CustomSetter::Describe(Fields& fields)
 {
-    DESCRIBE(fields, _setInAwake, _isPreview, _chanceToDress, _eActorSkinType, _customHat, _skinDatabase);
+    DESCRIBE(fields, _setInAwake, _isPreview, _chanceToDress, _eActorSkinType, _customHat, _skinDatabase, _skinSetter);
     DESCRIBE(fields, _spawnPosition, _tray, _hatPoint, _backPoint, _leftLegPoint, _rightLegPoint);
 }
 
 void CustomSetter::OnCreate()
 {
-    if (!_setInAwake || _chanceToDress < static_cast<float>(Random::Int(0, Percent)))
+    // Whatever order the model's components are created in, the skin is known here.
+    if (!_setInAwake || (_skinSetter && _skinSetter->Worn().NoHat) ||
+        _chanceToDress < static_cast<float>(Random::Int(0, Percent)))
         return;
     SetHat(_eActorSkinType == eActorSkinType::Custom && _customHat ? *_customHat : _skinDatabase->GetRandomHat());
 }

@@ -41,6 +41,8 @@ private:
     float _chanceToDress = 0;
     eActorSkinType _eActorSkinType = eActorSkinType::Custom;
     Ref<HatConfig> _customHat;
+    /// The model's skin, if it has one that is drawn: a head that has something of its own on top gets no hat.
+    Ref<ActorSkinSetter> _skinSetter;
     /// On a display model the pet stands still and carries nothing.
     bool _isPreview = false;
 
