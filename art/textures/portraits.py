@@ -1,7 +1,7 @@
 """Portraits of the cast for cards and popups, and the hero of the home screen."""
 import numpy as np
 
-from figures import motions, people
+from figures import hats, motions, people
 from lib.mesh import Mesh, unit
 from lib.output import save_texture
 from lib.palette import *
@@ -14,6 +14,8 @@ BUST_SHARE = 0.66
 HOME_SIZE = 1024
 SITTERS = [people.hero, people.waiter, people.slow_waiter, people.helper, people.guard, people.cook, people.farmer,
            people.vip, people.troublemaker]
+# The hats that they wear in the cafe: the slow waiter's is his own, and a crown stands for all that a VIP may wear.
+WORN = {"slow_waiter": hats.beret, "vip": hats.crown}
 
 
 def rounded(mesh):
@@ -35,8 +37,9 @@ def rounded(mesh):
                 corners[:, [(0, 3, 5), (3, 1, 4), (5, 4, 2), (3, 4, 5)]].reshape(-1, 3))
 
 
-def portrait(figure):
-    picture = icon(rounded(figure.posed({"Head": (-10, 0, 4)})), SIZE * 2, yaw=-14, pitch=12)
+def portrait(figure, hat=None):
+    held = {"HatPoint": hat()} if hat else {}
+    picture = icon(rounded(figure.posed({"Head": (-10, 0, 4)}, **held)), SIZE * 2, yaw=-14, pitch=12)
     side = picture.width * BUST_SHARE
     margin = (picture.width - side) / 2
     return picture.resize((SIZE, SIZE), box=(margin, 0, margin + side, side))
@@ -58,5 +61,5 @@ def hero_with_tray():
 
 
 for make in SITTERS:
-    save_texture("portraits", make.__name__, portrait(make()))
+    save_texture("portraits", make.__name__, portrait(make(), WORN.get(make.__name__)))
 save_texture("portraits", "hero_home", hero_with_tray())

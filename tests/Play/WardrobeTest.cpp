@@ -165,8 +165,9 @@ TEST_F(Wardrobe, EveryItemOnSaleHasAPriceOnEveryLevel)
         EXPECT_TRUE(item->IsFree() || item->PricePerLevel.size() == 10) << item->Name;
 }
 
-TEST_F(Wardrobe, AModelMayDressItselfWhenCreated)
+TEST_F(Wardrobe, AModelMayDressItselfWhenCreatedAndLeavesTheGamesDrawsAlone)
 {
+    RandomSource untouched = Engine::Current().GetRandom();
     Scene& scene = LoadObjects(R"([
         {"name": "Fixed", "components": {"CustomSetter": {"_setInAwake": true, "_chanceToDress": 99, "_hatPoint": ".",
                                                           "_customHat": "config/wardrobe#crown"}}},
@@ -177,6 +178,7 @@ TEST_F(Wardrobe, AModelMayDressItselfWhenCreated)
     EXPECT_TRUE(scene.Roots()[0]->FindBelow("crown"));
     EXPECT_EQ(scene.Roots()[1]->Children().size(), 1u);
     EXPECT_TRUE(scene.Roots()[2]->Children().empty());
+    EXPECT_EQ(Random::Int(0, 1 << 30), untouched.Int(0, 1 << 30)) << "the same seed still plays the same game";
 }
 
 } // namespace

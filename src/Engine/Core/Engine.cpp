@@ -17,11 +17,15 @@ std::filesystem::path LogFileIn(const std::filesystem::path& dataFolder)
     return dataFolder / "game.log";
 }
 
+/// Sets the lane for looks apart from the game's own draws.
+constexpr std::uint64_t LooksLane = 0x6c6f6f6b73;
+
 } // namespace
 
 Engine::Engine(EngineSettings settings)
     : ScreenSize(settings.screenSize), _settings(std::move(settings)),
-      _log(LogFileIn(_settings.dataFolder), _settings.verbose), _random(_settings.seed)
+      _log(LogFileIn(_settings.dataFolder), _settings.verbose), _random(_settings.seed),
+      _looks(_settings.seed ^ LooksLane)
 {
     if (_current)
         throw std::logic_error("An engine is already running");

@@ -65,6 +65,7 @@ public:
     const EngineSettings& Settings() const { return _settings; }
     LogBook& GetLog() { return _log; }
     RandomSource& GetRandom() { return _random; }
+    RandomSource& GetLooksRandom() { return _looks; }
 
     /// The host's signals. Losing the focus also pauses, as on a phone.
     void SetFocused(bool focused);
@@ -107,6 +108,7 @@ private:
     EngineSettings _settings;
     LogBook _log;
     RandomSource _random;
+    RandomSource _looks;
     std::array<Event<>, static_cast<int>(Phase::Count)> _phases;
     std::vector<SystemEntry> _systems;
     std::array<ClockState, 2> _clocks;

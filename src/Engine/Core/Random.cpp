@@ -37,4 +37,9 @@ float Random::Float(float from, float to)
     return Engine::Current().GetRandom().Float(from, to);
 }
 
+int Random::Looks::Int(int from, int to)
+{
+    return Engine::Current().GetLooksRandom().Int(from, to);
+}
+
 } // namespace cafe

@@ -35,7 +35,7 @@ void CustomSetter::OnCreate()
 {
     // Whatever order the model's components are created in, the skin is known here.
     if (!_setInAwake || (_skinSetter && _skinSetter->Worn().NoHat) ||
-        _chanceToDress < static_cast<float>(Random::Int(0, Percent)))
+        _chanceToDress < static_cast<float>(Random::Looks::Int(0, Percent)))
         return;
     SetHat(_eActorSkinType == eActorSkinType::Custom && _customHat ? *_customHat : _skinDatabase->GetRandomHat());
 }

@@ -57,7 +57,7 @@ class HatConfigDatabase final : public Asset
 public:
     void Describe(Fields& fields) override { DESCRIBE(fields, WorkerHat, CookHat, VIPClientHat, HatConfigs); }
 
-    const HatConfig& GetRandomHat() const { return *Random::Pick(HatConfigs); }
+    const HatConfig& GetRandomHat() const { return *Random::Looks::Pick(HatConfigs); }
 
     Ref<HatConfig> WorkerHat;
     Ref<HatConfig> CookHat;
