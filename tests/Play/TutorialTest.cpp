@@ -251,6 +251,7 @@ TEST_P(SituationTest, RunsBesideTheLevelsTutorialWithoutHoldingItUp)
     EXPECT_EQ(Message(), Translate(situation.firstKey)) << "and waits for the situation to have been read";
     ReadSituation();
     EXPECT_EQ(Message(), Translate(situation.nextStep));
+    EXPECT_TRUE(IsFrozen()) << "it follows on the open panel";
     DismissMessages();
     EXPECT_THAT(comeBack, testing::IsEmpty());
     EXPECT_EQ(Time::Scale(), 1);

@@ -247,7 +247,9 @@ void TutorialBrain::EndLevel()
 
 void TutorialBrain::EndSituation()
 {
-    if (_isLevelMessage)
+    // A level message that is still to be read, or one that has come up meanwhile, follows on the open panel.
+    const bool isLevelStepWaiting = CurrentStep && !_isLevelStepLive && !CurrentStep.As<EmptyStep>();
+    if (_isLevelMessage || isLevelStepWaiting)
     {
         _isSituationMessage = false;
         return ReturnToLevel();
